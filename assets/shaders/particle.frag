@@ -48,10 +48,10 @@ void main()
     }
     else if (uShape == 2)
     {
-        float n = texture(uNoise, vLocal * 0.3 + vec2(0.5)).r;
-        float heat = clamp(1.0 - (r + (n - 0.5) * 0.7), 0.0, 1.0);
-        vec3 colour = mix(vec3(0.9, 0.25, 0.02), vec3(1.0, 0.85, 0.45), heat * heat) * vColour.rgb;
-        float a = heat * heat * vColour.a * (1.0 - fog);
+        vec2 nn = texture(uNoise, vLocal * 0.3 + vec2(0.5)).rg;
+        float heat = clamp(1.2 - r * 1.1 - (nn.x - 0.5) * 0.8, 0.0, 1.0);
+        vec3 colour = mix(vec3(1.0, 0.32, 0.04), vec3(1.0, 0.92, 0.6), smoothstep(0.35, 1.0, heat)) * vColour.rgb * 1.3;
+        float a = smoothstep(0.0, 0.5, heat) * vColour.a * (1.0 - fog);
         // Mostly added light, with a little cover so flames read against a bright sky too.
         result = vec4(colour * a, a * 0.35);
     }

@@ -44,6 +44,7 @@ struct SkyLook
 {
     const char* Name;
     unsigned Fog;
+    glm::vec3 Horizon;
     glm::vec3 Zenith;
     glm::vec3 Sun;
     glm::vec3 SunColour;
@@ -57,51 +58,29 @@ struct SkyLook
     float FogEnd;
 };
 
+// clang-format off
 const SkyLook Looks[] = {
-    {"morning",
-     0xE9C185,
-     {0.36f, 0.55f, 0.80f},
-     SunFrom(140.0f, 14.0f),
-     {1.0f, 0.86f, 0.62f},
-     {1.0f, 0.93f, 0.84f},
-     {0.70f, 0.66f, 0.70f},
-     0.45f,
-     {0.04f, 0.17f, 0.25f},
-     {0.10f, 0.42f, 0.42f},
-     {0.55f, 0.62f, 0.72f},
-     {0.32f, 0.30f, 0.26f},
-     2300.0f},
-    {"sunset",
-     0xD66D34,
-     {0.20f, 0.22f, 0.44f},
-     SunFrom(-6.0f, 4.0f),
-     {1.0f, 0.58f, 0.28f},
-     {1.0f, 0.66f, 0.50f},
-     {0.46f, 0.30f, 0.40f},
-     0.5f,
-     {0.07f, 0.10f, 0.18f},
-     {0.35f, 0.25f, 0.22f},
-     {0.50f, 0.42f, 0.52f},
-     {0.30f, 0.20f, 0.18f},
-     2100.0f},
-    {"day",
-     0x6ABBCF,
-     {0.10f, 0.38f, 0.78f},
-     SunFrom(210.0f, 50.0f),
-     {1.0f, 0.97f, 0.90f},
-     {1.0f, 1.0f, 1.0f},
-     {0.70f, 0.78f, 0.88f},
-     0.38f,
-     {0.01f, 0.19f, 0.32f},
-     {0.04f, 0.50f, 0.55f},
-     {0.55f, 0.70f, 0.85f},
-     {0.28f, 0.32f, 0.34f},
-     2600.0f},
+    {.Name = "morning", .Fog = 0xE9C185, .Horizon = {0.99f, 0.86f, 0.62f}, .Zenith = {0.38f, 0.60f, 0.92f},
+     .Sun = SunFrom(140.0f, 14.0f), .SunColour = {1.0f, 0.86f, 0.62f},
+     .CloudColour = {1.0f, 0.93f, 0.84f}, .CloudShade = {0.70f, 0.66f, 0.70f}, .Cover = 0.45f,
+     .Deep = {0.04f, 0.17f, 0.25f}, .Scatter = {0.10f, 0.42f, 0.42f},
+     .AmbientSky = {0.55f, 0.62f, 0.72f}, .AmbientGround = {0.32f, 0.30f, 0.26f}, .FogEnd = 2300.0f},
+    {.Name = "sunset", .Fog = 0xD66D34, .Horizon = {0.93f, 0.52f, 0.28f}, .Zenith = {0.25f, 0.22f, 0.42f},
+     .Sun = SunFrom(-6.0f, 4.0f), .SunColour = {1.0f, 0.58f, 0.28f},
+     .CloudColour = {1.0f, 0.66f, 0.50f}, .CloudShade = {0.46f, 0.30f, 0.40f}, .Cover = 0.5f,
+     .Deep = {0.10f, 0.12f, 0.22f}, .Scatter = {0.35f, 0.25f, 0.22f},
+     .AmbientSky = {0.50f, 0.42f, 0.52f}, .AmbientGround = {0.30f, 0.20f, 0.18f}, .FogEnd = 2100.0f},
+    {.Name = "day", .Fog = 0x6ABBCF, .Horizon = {0.55f, 0.80f, 0.92f}, .Zenith = {0.12f, 0.42f, 0.82f},
+     .Sun = SunFrom(225.0f, 40.0f), .SunColour = {1.0f, 0.97f, 0.90f},
+     .CloudColour = {1.0f, 1.0f, 1.0f}, .CloudShade = {0.70f, 0.78f, 0.88f}, .Cover = 0.42f,
+     .Deep = {0.01f, 0.19f, 0.32f}, .Scatter = {0.04f, 0.50f, 0.55f},
+     .AmbientSky = {0.55f, 0.70f, 0.85f}, .AmbientGround = {0.28f, 0.32f, 0.34f}, .FogEnd = 2600.0f},
 };
+// clang-format on
 
 std::shared_ptr<Mesh> BuildWarship()
 {
-    const glm::vec4 grey{0.62f, 0.65f, 0.69f, 1.0f};
+    const glm::vec4 grey{0.68f, 0.71f, 0.74f, 1.0f};
     const glm::vec4 darkGrey{0.38f, 0.40f, 0.44f, 1.0f};
     const glm::vec4 black{0.10f, 0.10f, 0.11f, 1.0f};
     const glm::vec4 window{0.12f, 0.16f, 0.22f, 1.0f};
@@ -116,8 +95,8 @@ std::shared_ptr<Mesh> BuildWarship()
     lines.Draft = 2.2f;
     lines.Freeboard = 2.6f;
     lines.BowSheer = 1.6f;
-    lines.TopsideColour = grey;
-    lines.DeckColour = {0.47f, 0.49f, 0.52f, 1.0f};
+    lines.TopsideColour = {0.50f, 0.53f, 0.57f, 1.0f};
+    lines.DeckColour = {0.40f, 0.42f, 0.44f, 1.0f};
     auto ship = std::make_shared<Mesh>(MeshBuilder::Hull(lines));
 
     // Superstructure: a stepped bridge forward, a long deckhouse, the after control position.
@@ -251,8 +230,8 @@ std::shared_ptr<Texture> ScopeField()
 struct DemoScene
 {
     std::shared_ptr<Mesh> Ship = BuildWarship();
-    std::shared_ptr<Mesh> IslandA = BuildIsland(7, 190.0f, 110.0f);
-    std::shared_ptr<Mesh> IslandB = BuildIsland(11, 260.0f, 150.0f);
+    std::shared_ptr<Mesh> IslandA = BuildIsland(7, 170.0f, 48.0f);
+    std::shared_ptr<Mesh> IslandB = BuildIsland(11, 240.0f, 62.0f);
     UiAtlas Atlas{512, 1024};
     std::shared_ptr<Texture> Scope = ScopeField();
     glm::vec4 PanelUv{}, ButtonUv{}, WhiteUv{};
@@ -287,7 +266,7 @@ struct DemoScene
         list.Light = {-look.Sun, look.SunColour, 1.05f};
         list.Ambient = {look.AmbientSky, look.AmbientGround, 1.0f};
         list.Sky.ZenithColour = look.Zenith;
-        list.Sky.HorizonColour = glm::mix(fog, look.Zenith, 0.25f);
+        list.Sky.HorizonColour = look.Horizon;
         list.Sky.SunDirection = look.Sun;
         list.Sky.SunColour = look.SunColour;
         list.Sky.CloudColour = look.CloudColour;
@@ -307,8 +286,8 @@ struct DemoScene
         list.Items.push_back({Ship, hull, ship, 0});
 
         Material rock;
-        list.Items.push_back({IslandA, rock, glm::translate(glm::mat4(1.0f), {-330.0f, 0.0f, 1900.0f}), 0});
-        list.Items.push_back({IslandB, rock, glm::translate(glm::mat4(1.0f), {520.0f, 0.0f, 2500.0f}), 0});
+        list.Items.push_back({IslandA, rock, glm::translate(glm::mat4(1.0f), {-260.0f, 0.0f, 1250.0f}), 0});
+        list.Items.push_back({IslandB, rock, glm::translate(glm::mat4(1.0f), {380.0f, 0.0f, 1650.0f}), 0});
 
         // Funnel smoke blown aft and to the side, and a fire with its own dark smoke on the after deck.
         std::mt19937 random(3);
