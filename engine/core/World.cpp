@@ -570,6 +570,16 @@ void World::StopTasks(const Component& host)
 void World::RunFrame(float unscaledSeconds)
 {
     float step = std::clamp(unscaledSeconds, 0.0f, MaxFrameStep);
+    if (_held)
+    {
+        Time::Control::BeginFrame(0, _realtime);
+        EachSystem([](WorldSystem& system) { system.OnInput(); });
+        EachSystem([](WorldSystem& system) { system.OnLate(); });
+        if (drawHook)
+            drawHook();
+        FinishDestruction();
+        return;
+    }
     _realtime += step;
     Time::Control::BeginFrame(step, _realtime);
 
