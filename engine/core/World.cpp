@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
@@ -78,6 +79,7 @@ World& World::Begin()
 {
     End();
     Time::Control::Reset();
+    ResetRandom();
     Log::ClearErrors();
     current = new World();
     return *current;
