@@ -26,4 +26,22 @@ const std::string& PersistentDataPath()
 {
     return Engine::Platform::Current().dataPath;
 }
+
+SystemLanguage Language()
+{
+    if (!Engine::Platform::Current().device)
+        return SystemLanguage::English;
+    auto code = Engine::Platform::Device().SystemLanguage();
+    if (code == "ja")
+        return SystemLanguage::Japanese;
+    if (code == "pt")
+        return SystemLanguage::Portuguese;
+    if (code == "zh-Hans")
+        return SystemLanguage::ChineseSimplified;
+    if (code == "zh-Hant")
+        return SystemLanguage::ChineseTraditional;
+    if (code == "en")
+        return SystemLanguage::English;
+    return SystemLanguage::Unknown;
+}
 }

@@ -25,5 +25,17 @@ constexpr bool IsDevelopmentBuild()
 #endif
 }
 RuntimePlatform Platform();
+
+enum class SystemLanguage
+{
+    English,
+    Japanese,
+    Portuguese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Unknown,
+};
+// The device's language, from the host's language code ("ja", "pt", "zh-Hans", "zh-Hant"...).
+SystemLanguage Language();
 const std::string& PersistentDataPath();
 }
