@@ -165,14 +165,17 @@ enum class UiTextureMode
     GlyphSdf,      // an R8 signed distance field: 0.5 on the edge, higher inside
 };
 
-// Text effects for GlyphSdf batches.
+// Text effects for GlyphSdf batches, in the glyph atlas's own terms: a field value of 0.5 lies on the
+// edge, and (value - 0.5) * 2 * Spread is the distance from it in atlas pixels, positive inside. All
+// widths are atlas pixels, so they scale with the text; together they must stay within Spread.
 struct SdfStyle
 {
+    float Spread = 12.0f;
+    float OutlineWidth = 0.0f;
     glm::vec4 OutlineColour{0.0f, 0.0f, 0.0f, 1.0f};
-    float OutlineWidth = 0.0f; // in distance-field units, 0 to 0.5
-    glm::vec4 ShadowColour{0.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec2 ShadowOffset{0.0f}; // in texels of the atlas, y up
-    float ShadowSoftness = 0.1f;
+    glm::vec2 ShadowOffset{0.0f}; // atlas pixels along u and v (the glyph atlas runs v up, so y up)
+    float ShadowSoftness = 0.0f;
+    glm::vec4 ShadowColour{0.0f, 0.0f, 0.0f, 0.0f}; // alpha 0 for no shadow
 };
 
 struct UiQuad

@@ -42,6 +42,7 @@ struct UiVertex
     float Position[3];
     float Uv[2];
     std::uint8_t Colour[4];
+    float UvRect[4];
 };
 
 struct GpuMesh
@@ -230,6 +231,8 @@ struct GlRenderer::Impl
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, uiStride,
                               reinterpret_cast<void*>(offsetof(UiVertex, Colour)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, UvRect)));
         glBindVertexArray(0);
 
         // The sea is one flat square; its waves live in the fragment shader, so two triangles do.
@@ -723,11 +726,14 @@ struct GlRenderer::Impl
             std::uint8_t colour[4] = {ToByte(quad.Colour.r), ToByte(quad.Colour.g), ToByte(quad.Colour.b),
                                       ToByte(quad.Colour.a)};
             glm::vec2 uvs[4] = {quad.UvMin, {quad.UvMax.x, quad.UvMin.y}, quad.UvMax, {quad.UvMin.x, quad.UvMax.y}};
+            glm::vec2 low = glm::min(quad.UvMin, quad.UvMax), high = glm::max(quad.UvMin, quad.UvMax);
             for (int corner : {0, 1, 2, 0, 2, 3})
             {
                 glm::vec2 ndc = quad.Corners[corner] / canvas * 2.0f - 1.0f;
-                UiScratch.push_back(
-                    {{ndc.x, ndc.y, z}, {uvs[corner].x, uvs[corner].y}, {colour[0], colour[1], colour[2], colour[3]}});
+                UiScratch.push_back({{ndc.x, ndc.y, z},
+                                     {uvs[corner].x, uvs[corner].y},
+                                     {colour[0], colour[1], colour[2], colour[3]},
+                                     {low.x, low.y, high.x, high.y}});
             }
         }
         Ui->Use();
@@ -736,14 +742,11 @@ struct GlRenderer::Impl
         bool hasTexture = BindTexture(batch.TextureId);
         glUniform1i(Ui->Uniform("uHasTexture"), hasTexture ? 1 : 0);
         const SdfStyle& sdf = batch.Sdf;
+        glUniform1f(Ui->Uniform("uSpread"), std::max(sdf.Spread, 1e-3f));
         glUniform4fv(Ui->Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.OutlineColour));
         glUniform1f(Ui->Uniform("uOutlineWidth"), sdf.OutlineWidth);
         glUniform4fv(Ui->Uniform("uShadowColour"), 1, glm::value_ptr(sdf.ShadowColour));
-        glm::vec2 texel{0.0f};
-        if (const Texture* t = FrameTextures.count(batch.TextureId) ? FrameTextures[batch.TextureId] : nullptr)
-            texel = glm::vec2(1.0f / t->Width(), 1.0f / t->Height());
-        // Offsets come with y up, and texture rows run down.
-        glUniform2f(Ui->Uniform("uShadowOffset"), sdf.ShadowOffset.x * texel.x, -sdf.ShadowOffset.y * texel.y);
+        glUniform2fv(Ui->Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.ShadowOffset));
         glUniform1f(Ui->Uniform("uShadowSoftness"), sdf.ShadowSoftness);
 
         glViewport(x, y, width, height);

@@ -220,9 +220,10 @@ std::shared_ptr<Texture> ScopeField()
             float crossH = std::max(std::abs(p.y) - 0.016f, std::abs(std::abs(p.x) - 0.5f) - 0.22f);
             float crossV = std::max(std::abs(p.x) - 0.016f, std::abs(std::abs(p.y) - 0.5f) - 0.22f);
             float d = std::min({ring, crossH, crossV});
-            // About eight texels of spread either side of the edge.
+            // Eight texels of spread either side of the edge: d is in half sizes, so size / 2 texels each.
+            float texels = d * size * 0.5f;
             pixels[static_cast<std::size_t>(y) * size + x] =
-                static_cast<std::uint8_t>(std::clamp(0.5f - d * size / 16.0f, 0.0f, 1.0f) * 255.0f);
+                static_cast<std::uint8_t>(std::clamp(0.5f - texels / 16.0f, 0.0f, 1.0f) * 255.0f);
         }
     return field;
 }
@@ -345,8 +346,9 @@ struct DemoScene
         scope.TextureId = list.Use(Scope);
         scope.Mode = UiTextureMode::GlyphSdf;
         scope.CanvasSize = {1080.0f, 1920.0f};
-        scope.Sdf.OutlineColour = {0.0f, 0.0f, 0.0f, 0.6f};
-        scope.Sdf.OutlineWidth = 0.12f;
+        scope.Sdf.Spread = 8.0f;
+        scope.Sdf.OutlineColour = {0.02f, 0.05f, 0.12f, 0.7f};
+        scope.Sdf.OutlineWidth = 2.5f;
         scope.Quads.push_back(UiQuad::Rect({240.0f, 700.0f}, {840.0f, 1300.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)));
         list.Ui.push_back(scope);
         return list;

@@ -163,6 +163,29 @@ TEST_F(RenderHeadless, UiClipRectanglesCanvasUnitsAndOrientation)
     EXPECT_TRUE(NearColour(At(rgba, 3, Size - 3), glm::vec3(0.5f), 0.03f));
 }
 
+TEST_F(RenderHeadless, DistanceFieldTextHasFillOutlineAndShadow)
+{
+    // A field whose edge runs down the middle, inside to the left, one texel to a pixel.
+    auto field = std::make_shared<Texture>(TextureFormat::R8, Size, 1);
+    const float spread = 16.0f;
+    for (int x = 0; x < Size; ++x)
+        field->EditPixels()[x] =
+            static_cast<std::uint8_t>(std::clamp(0.5f + (31.5f - x) / (2.0f * spread), 0.0f, 1.0f) * 255.0f + 0.5f);
+    DrawList list;
+    list.Cameras.push_back(LevelCamera());
+    UiBatch text;
+    text.Mode = UiTextureMode::GlyphSdf;
+    text.TextureId = list.Use(field);
+    text.Sdf = {spread, 8.0f, {1.0f, 0.0f, 0.0f, 1.0f}, {8.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}};
+    text.Quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    list.Ui.push_back(text);
+    auto rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, 20, Size / 2), glm::vec3(1.0f), 0.03f)) << "fill";
+    EXPECT_TRUE(NearColour(At(rgba, 36, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.03f)) << "outline";
+    EXPECT_TRUE(NearColour(At(rgba, 44, Size / 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.03f)) << "shadow";
+    EXPECT_TRUE(NearColour(At(rgba, 54, Size / 2), glm::vec3(0.0f), 0.03f)) << "background";
+}
+
 TEST_F(RenderHeadless, CameraSpaceUiSitsAmongTheWorldAtItsPlaneDistance)
 {
     for (float plane : {3.0f, 30.0f})
