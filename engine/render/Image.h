@@ -9,10 +9,10 @@ namespace Engine
 {
 struct Image
 {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Pixels; // Width * Height * 4 bytes
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels; // Width * Height * 4 bytes
 
-    bool Empty() const { return Width <= 0 || Height <= 0; }
+    bool Empty() const { return width <= 0 || height <= 0; }
 };
 }

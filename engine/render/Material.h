@@ -28,13 +28,13 @@ enum class BlendMode
 
 struct Material
 {
-    MaterialKind Kind = MaterialKind::Lit;
-    glm::vec4 Colour{1.0f};
-    glm::vec3 Emission{0.0f};
-    std::uint64_t TextureId = 0; // 0 is none; the texture must be handed to the draw list as well
-    BlendMode Blend = BlendMode::Opaque;
-    bool DoubleSided = false;
-    bool FlatShading = false; // faceted light from screen-space face normals, whatever the mesh's normals
-    bool Fog = true;
+    MaterialKind kind = MaterialKind::Lit;
+    glm::vec4 colour{1.0f};
+    glm::vec3 emission{0.0f};
+    std::uint64_t textureId = 0; // 0 is none; the texture must be handed to the draw list as well
+    BlendMode blend = BlendMode::Opaque;
+    bool doubleSided = false;
+    bool flatShading = false; // faceted light from screen-space face normals, whatever the mesh's normals
+    bool fog = true;
 };
 }

@@ -15,8 +15,8 @@ std::uint64_t NextMeshId()
 
 void Aabb::Add(const glm::vec3& point)
 {
-    Min = glm::min(Min, point);
-    Max = glm::max(Max, point);
+    min = glm::min(min, point);
+    max = glm::max(max, point);
 }
 
 Aabb Aabb::Transformed(const glm::mat4& transform) const
@@ -26,7 +26,7 @@ Aabb Aabb::Transformed(const glm::mat4& transform) const
         return result;
     for (int corner = 0; corner < 8; ++corner)
     {
-        glm::vec3 p{corner & 1 ? Max.x : Min.x, corner & 2 ? Max.y : Min.y, corner & 4 ? Max.z : Min.z};
+        glm::vec3 p{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
         result.Add(glm::vec3(transform * glm::vec4(p, 1.0f)));
     }
     return result;
@@ -35,7 +35,7 @@ Aabb Aabb::Transformed(const glm::mat4& transform) const
 Mesh::Mesh() : _id(NextMeshId()) {}
 
 Mesh::Mesh(const Mesh& other)
-    : Vertices(other.Vertices), Indices(other.Indices), _id(NextMeshId()), _bounds(other._bounds)
+    : vertices(other.vertices), indices(other.indices), _id(NextMeshId()), _bounds(other._bounds)
 {
 }
 
@@ -43,8 +43,8 @@ Mesh& Mesh::operator=(const Mesh& other)
 {
     if (this != &other)
     {
-        Vertices = other.Vertices;
-        Indices = other.Indices;
+        vertices = other.vertices;
+        indices = other.indices;
         MarkChanged();
     }
     return *this;
@@ -53,30 +53,30 @@ Mesh& Mesh::operator=(const Mesh& other)
 void Mesh::MarkChanged()
 {
     _bounds = Aabb{};
-    for (const MeshVertex& v : Vertices)
-        _bounds.Add(v.Position);
+    for (const MeshVertex& v : vertices)
+        _bounds.Add(v.position);
     ++_version;
 }
 
 void Mesh::RecalculateNormals()
 {
-    for (MeshVertex& v : Vertices)
-        v.Normal = glm::vec3(0.0f);
-    for (std::size_t i = 0; i + 2 < Indices.size(); i += 3)
+    for (MeshVertex& v : vertices)
+        v.normal = glm::vec3(0.0f);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
     {
-        MeshVertex& a = Vertices[Indices[i]];
-        MeshVertex& b = Vertices[Indices[i + 1]];
-        MeshVertex& c = Vertices[Indices[i + 2]];
+        MeshVertex& a = vertices[indices[i]];
+        MeshVertex& b = vertices[indices[i + 1]];
+        MeshVertex& c = vertices[indices[i + 2]];
         // Left-handed and clockwise-front: this cross product points out of a front face.
-        glm::vec3 n = glm::cross(b.Position - a.Position, c.Position - a.Position);
-        a.Normal += n;
-        b.Normal += n;
-        c.Normal += n;
+        glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += n;
+        b.normal += n;
+        c.normal += n;
     }
-    for (MeshVertex& v : Vertices)
+    for (MeshVertex& v : vertices)
     {
-        float length = glm::length(v.Normal);
-        v.Normal = length > 1e-12f ? v.Normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        float length = glm::length(v.normal);
+        v.normal = length > 1e-12f ? v.normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
     }
     MarkChanged();
 }

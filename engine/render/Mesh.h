@@ -12,21 +12,21 @@ namespace Engine
 {
 struct MeshVertex
 {
-    glm::vec3 Position{0.0f};
-    glm::vec3 Normal{0.0f, 1.0f, 0.0f};
-    glm::vec4 Colour{1.0f};
-    glm::vec2 Uv{0.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec4 colour{1.0f};
+    glm::vec2 uv{0.0f};
 };
 
-// An axis-aligned box. An empty box (no point added yet) has Min above Max.
+// An axis-aligned box. An empty box (no point added yet) has min above max.
 struct Aabb
 {
-    glm::vec3 Min{1e30f};
-    glm::vec3 Max{-1e30f};
+    glm::vec3 min{1e30f};
+    glm::vec3 max{-1e30f};
 
-    bool Empty() const { return Min.x > Max.x; }
-    glm::vec3 Centre() const { return (Min + Max) * 0.5f; }
-    glm::vec3 Size() const { return Empty() ? glm::vec3(0.0f) : Max - Min; }
+    bool Empty() const { return min.x > max.x; }
+    glm::vec3 Centre() const { return (min + max) * 0.5f; }
+    glm::vec3 Size() const { return Empty() ? glm::vec3(0.0f) : max - min; }
     void Add(const glm::vec3& point);
     // The box around this one after a transform: all eight corners go through it.
     Aabb Transformed(const glm::mat4& transform) const;
@@ -42,8 +42,8 @@ public:
     Mesh(Mesh&& other) noexcept = default;
     Mesh& operator=(Mesh&& other) noexcept = default;
 
-    std::vector<MeshVertex> Vertices;
-    std::vector<std::uint32_t> Indices;
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
 
     // Recomputes the bounds and moves the version on; call it after editing the arrays.
     void MarkChanged();
@@ -53,7 +53,7 @@ public:
     std::uint64_t Id() const { return _id; }
     std::uint64_t Version() const { return _version; }
     const Aabb& Bounds() const { return _bounds; }
-    std::size_t TriangleCount() const { return Indices.size() / 3; }
+    std::size_t TriangleCount() const { return indices.size() / 3; }
 
 private:
     std::uint64_t _id;

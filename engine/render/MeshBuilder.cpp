@@ -12,18 +12,18 @@ constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 std::uint32_t AddVertex(Mesh& mesh, const glm::vec3& position, const glm::vec3& normal, const glm::vec4& colour,
                         const glm::vec2& uv)
 {
-    mesh.Vertices.push_back({position, normal, colour, uv});
-    return static_cast<std::uint32_t>(mesh.Vertices.size() - 1);
+    mesh.vertices.push_back({position, normal, colour, uv});
+    return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
 // Adds a triangle facing the side that outward points to, whatever order the corners came in.
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, const glm::vec3& outward)
 {
-    const glm::vec3& pa = mesh.Vertices[a].Position;
-    glm::vec3 n = glm::cross(mesh.Vertices[b].Position - pa, mesh.Vertices[c].Position - pa);
+    const glm::vec3& pa = mesh.vertices[a].position;
+    glm::vec3 n = glm::cross(mesh.vertices[b].position - pa, mesh.vertices[c].position - pa);
     if (glm::dot(n, outward) < 0.0f)
         std::swap(b, c);
-    mesh.Indices.insert(mesh.Indices.end(), {a, b, c});
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
 // A flat four-cornered face, corners in order round its edge, facing the side that outward points to.
@@ -38,7 +38,7 @@ void AddFlatQuad(Mesh& mesh, const std::array<glm::vec3, 4>& corners, const glm:
     if (glm::dot(n, outward) < 0.0f)
         n = -n;
     const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    std::uint32_t first = static_cast<std::uint32_t>(mesh.Vertices.size());
+    std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (int i = 0; i < 4; ++i)
         AddVertex(mesh, corners[i], n, colour, uvs[i]);
     AddTriangle(mesh, first, first + 1, first + 2, n);
@@ -105,7 +105,7 @@ Mesh Sphere(float radius, int segments, int rings, const glm::vec4& colour)
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)
         {
-            glm::vec3 out = mesh.Vertices[at(r, s)].Normal + mesh.Vertices[at(r + 1, s + 1)].Normal;
+            glm::vec3 out = mesh.vertices[at(r, s)].normal + mesh.vertices[at(r + 1, s + 1)].normal;
             if (r != 0)
                 AddTriangle(mesh, at(r, s), at(r, s + 1), at(r + 1, s + 1), out);
             if (r != rings - 1)
@@ -133,7 +133,7 @@ Mesh Cylinder(float bottomRadius, float topRadius, float height, int segments, c
     for (int s = 0; s < segments; ++s)
     {
         std::uint32_t b0 = 2 * s, t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-        glm::vec3 out = mesh.Vertices[b0].Normal + mesh.Vertices[b1].Normal;
+        glm::vec3 out = mesh.vertices[b0].normal + mesh.vertices[b1].normal;
         if (bottomRadius > 0.0f)
             AddTriangle(mesh, b0, t0, b1, out);
         if (topRadius > 0.0f)
@@ -189,8 +189,8 @@ Mesh PlaneGrid(const glm::vec2& size, int cellsX, int cellsZ, const glm::vec4& c
 Mesh Hull(const HullShape& shape)
 {
     Mesh mesh;
-    const int stations = std::max(shape.Stations, 4);
-    const float band = std::min(shape.WaterlineBand, shape.Freeboard * 0.5f);
+    const int stations = std::max(shape.stations, 4);
+    const float band = std::min(shape.waterlineBand, shape.freeboard * 0.5f);
 
     struct Station
     {
@@ -201,24 +201,24 @@ Mesh Hull(const HullShape& shape)
     {
         float s = static_cast<float>(i) / stations; // 0 at the stern, 1 at the bow
         float width = 1.0f;
-        float entryStart = 1.0f - shape.EntryLength;
+        float entryStart = 1.0f - shape.entryLength;
         if (s > entryStart)
         {
             // Narrowing with a power above one keeps the forward lines hollow and the stem sharp.
-            float u = (s - entryStart) / shape.EntryLength;
+            float u = (s - entryStart) / shape.entryLength;
             width = 1.0f - std::pow(u, 1.8f);
         }
         else if (s < 0.25f)
         {
             float u = s / 0.25f;
-            width = shape.SternWidth + (1.0f - shape.SternWidth) * std::sqrt(u * (2.0f - u));
+            width = shape.sternWidth + (1.0f - shape.sternWidth) * std::sqrt(u * (2.0f - u));
         }
         float forward = std::max(0.0f, (s - 0.45f) / 0.55f);
         float aft = std::max(0.0f, (0.3f - s) / 0.3f);
-        float deck = shape.Freeboard + shape.BowSheer * forward * forward + shape.SternSheer * aft * aft;
+        float deck = shape.freeboard + shape.bowSheer * forward * forward + shape.sternSheer * aft * aft;
         // The forefoot rises towards the stem, and the run lifts a little under the stern.
         float keelFactor = 1.0f - 0.75f * glm::smoothstep(0.8f, 1.0f, s) - 0.35f * glm::smoothstep(0.2f, 0.0f, s);
-        lines.push_back({(s - 0.5f) * shape.Length, width * shape.Beam * 0.5f, deck, shape.Draft * keelFactor});
+        lines.push_back({(s - 0.5f) * shape.length, width * shape.beam * 0.5f, deck, shape.draft * keelFactor});
     }
 
     // One half cross-section from the deck edge down to the keel, as (width factor, height) pairs; the
@@ -232,7 +232,7 @@ Mesh Hull(const HullShape& shape)
         for (int k = 0; k < 7; ++k)
         {
             float x = p[k].x * st.HalfWidth;
-            float rake = shape.BowRake * std::pow(std::max(0.0f, (st.Z / shape.Length) * 2.0f), 6.0f) *
+            float rake = shape.bowRake * std::pow(std::max(0.0f, (st.Z / shape.length) * 2.0f), 6.0f) *
                          (p[k].y + st.Keel) / std::max(st.Deck + st.Keel, 1e-3f);
             out[k] = {x, p[k].y, st.Z + rake};
         }
@@ -246,12 +246,12 @@ Mesh Hull(const HullShape& shape)
     struct Strip
     {
         int From, To;
-        glm::vec4 Colour;
+        glm::vec4 colour;
     };
-    const Strip strips[] = {{0, 1, shape.TopsideColour},
-                            {2, 3, shape.WaterlineColour},
-                            {4, 5, shape.BottomColour},
-                            {5, 6, shape.BottomColour}};
+    const Strip strips[] = {{0, 1, shape.topsideColour},
+                            {2, 3, shape.waterlineColour},
+                            {4, 5, shape.bottomColour},
+                            {5, 6, shape.bottomColour}};
     // Each strip is flat across the ship and smooth along it: the facets of a low-poly hull without
     // a stair of lengthwise steps.
     auto stripNormal = [&](int i, const Strip& strip) {
@@ -272,7 +272,7 @@ Mesh Hull(const HullShape& shape)
         for (const Strip& strip : strips)
             for (int i = 0; i < stations; ++i)
             {
-                std::uint32_t first = static_cast<std::uint32_t>(mesh.Vertices.size());
+                std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
                 for (int di = 0; di < 2; ++di)
                 {
                     glm::vec3 n = stripNormal(i + di, strip);
@@ -281,27 +281,27 @@ Mesh Hull(const HullShape& shape)
                     {
                         glm::vec3 p = grid[i + di][k];
                         p.x *= side;
-                        AddVertex(mesh, p, n, strip.Colour, {p.z / shape.Length + 0.5f, p.y});
+                        AddVertex(mesh, p, n, strip.colour, {p.z / shape.length + 0.5f, p.y});
                     }
                 }
                 // The winding is fixed by construction: near the stem the strips twist too much for a
                 // guess from the normals.
                 if (side > 0.0f)
-                    mesh.Indices.insert(mesh.Indices.end(), {first, first + 3, first + 1, first, first + 2, first + 3});
+                    mesh.indices.insert(mesh.indices.end(), {first, first + 3, first + 1, first, first + 2, first + 3});
                 else
-                    mesh.Indices.insert(mesh.Indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
+                    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
             }
     }
 
     // The deck: strips across the ship between the two deck edges, with a slight camber.
     for (int i = 0; i < stations; ++i)
     {
-        std::uint32_t first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
         for (int di = 0; di < 2; ++di)
         {
             glm::vec3 edge = grid[i + di][0];
-            AddVertex(mesh, {edge.x, edge.y, edge.z}, {0, 1, 0}, shape.DeckColour, {1, 0});
-            AddVertex(mesh, {-edge.x, edge.y, edge.z}, {0, 1, 0}, shape.DeckColour, {0, 0});
+            AddVertex(mesh, {edge.x, edge.y, edge.z}, {0, 1, 0}, shape.deckColour, {1, 0});
+            AddVertex(mesh, {-edge.x, edge.y, edge.z}, {0, 1, 0}, shape.deckColour, {0, 0});
         }
         AddTriangle(mesh, first, first + 1, first + 3, {0, 1, 0});
         AddTriangle(mesh, first, first + 3, first + 2, {0, 1, 0});
@@ -315,7 +315,7 @@ Mesh Hull(const HullShape& shape)
             glm::vec3 a = ring[strip.From], b = ring[strip.To];
             a.x *= side;
             b.x *= side;
-            AddFlatQuad(mesh, {a, b, glm::vec3(0, b.y, b.z), glm::vec3(0, a.y, a.z)}, strip.Colour, {0, 0, -1});
+            AddFlatQuad(mesh, {a, b, glm::vec3(0, b.y, b.z), glm::vec3(0, a.y, a.z)}, strip.colour, {0, 0, -1});
         }
 
     mesh.MarkChanged();
@@ -326,23 +326,23 @@ void Merge(Mesh& into, const Mesh& part, const glm::mat4& transform, const glm::
 {
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
-    std::uint32_t base = static_cast<std::uint32_t>(into.Vertices.size());
-    into.Vertices.reserve(into.Vertices.size() + part.Vertices.size());
-    for (MeshVertex v : part.Vertices)
+    std::uint32_t base = static_cast<std::uint32_t>(into.vertices.size());
+    into.vertices.reserve(into.vertices.size() + part.vertices.size());
+    for (MeshVertex v : part.vertices)
     {
-        v.Position = glm::vec3(transform * glm::vec4(v.Position, 1.0f));
-        glm::vec3 n = normalMatrix * v.Normal;
+        v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
+        glm::vec3 n = normalMatrix * v.normal;
         float length = glm::length(n);
-        v.Normal = length > 1e-12f ? n / length : glm::vec3(0, 1, 0);
-        v.Colour *= tint;
-        into.Vertices.push_back(v);
+        v.normal = length > 1e-12f ? n / length : glm::vec3(0, 1, 0);
+        v.colour *= tint;
+        into.vertices.push_back(v);
     }
-    for (std::size_t i = 0; i + 2 < part.Indices.size(); i += 3)
+    for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3)
     {
-        std::uint32_t a = part.Indices[i] + base, b = part.Indices[i + 1] + base, c = part.Indices[i + 2] + base;
+        std::uint32_t a = part.indices[i] + base, b = part.indices[i + 1] + base, c = part.indices[i + 2] + base;
         if (mirrored)
             std::swap(b, c);
-        into.Indices.insert(into.Indices.end(), {a, b, c});
+        into.indices.insert(into.indices.end(), {a, b, c});
     }
     into.MarkChanged();
 }
@@ -351,26 +351,26 @@ void MakeFlat(Mesh& mesh)
 {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(mesh.Indices.size());
-    indices.reserve(mesh.Indices.size());
-    for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3)
+    vertices.reserve(mesh.indices.size());
+    indices.reserve(mesh.indices.size());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     {
-        MeshVertex a = mesh.Vertices[mesh.Indices[i]], b = mesh.Vertices[mesh.Indices[i + 1]],
-                   c = mesh.Vertices[mesh.Indices[i + 2]];
-        glm::vec3 n = glm::cross(b.Position - a.Position, c.Position - a.Position);
+        MeshVertex a = mesh.vertices[mesh.indices[i]], b = mesh.vertices[mesh.indices[i + 1]],
+                   c = mesh.vertices[mesh.indices[i + 2]];
+        glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
         float length = glm::length(n);
         if (length < 1e-12f)
             continue; // a sliver with no face adds nothing but a bad normal
         n /= length;
         for (MeshVertex* v : {&a, &b, &c})
         {
-            v->Normal = n;
+            v->normal = n;
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back(*v);
         }
     }
-    mesh.Vertices = std::move(vertices);
-    mesh.Indices = std::move(indices);
+    mesh.vertices = std::move(vertices);
+    mesh.indices = std::move(indices);
     mesh.MarkChanged();
 }
 }

@@ -11,21 +11,21 @@ namespace Engine
 // The lines of a ship's hull: it runs along +z, the bow forward, with its waterline at y = 0.
 struct HullShape
 {
-    float Length = 40.0f;
-    float Beam = 5.0f;
-    float Draft = 1.8f;     // keel below the waterline
-    float Freeboard = 2.2f; // deck edge above the waterline amidships
-    float BowSheer = 1.4f;  // how much higher the deck rises at the bow
-    float SternSheer = 0.3f;
-    float BowRake = 2.0f;      // how far the stem leans forward at deck height
-    float SternWidth = 0.7f;   // transom width against the beam
-    float EntryLength = 0.45f; // the share of the length over which the bow narrows to a point
-    int Stations = 18;
-    float WaterlineBand = 0.28f; // half height of the dark band around the waterline
-    glm::vec4 TopsideColour{0.55f, 0.58f, 0.62f, 1.0f};
-    glm::vec4 WaterlineColour{0.12f, 0.13f, 0.15f, 1.0f};
-    glm::vec4 BottomColour{0.55f, 0.16f, 0.12f, 1.0f};
-    glm::vec4 DeckColour{0.42f, 0.44f, 0.47f, 1.0f};
+    float length = 40.0f;
+    float beam = 5.0f;
+    float draft = 1.8f;     // keel below the waterline
+    float freeboard = 2.2f; // deck edge above the waterline amidships
+    float bowSheer = 1.4f;  // how much higher the deck rises at the bow
+    float sternSheer = 0.3f;
+    float bowRake = 2.0f;      // how far the stem leans forward at deck height
+    float sternWidth = 0.7f;   // transom width against the beam
+    float entryLength = 0.45f; // the share of the length over which the bow narrows to a point
+    int stations = 18;
+    float waterlineBand = 0.28f; // half height of the dark band around the waterline
+    glm::vec4 topsideColour{0.55f, 0.58f, 0.62f, 1.0f};
+    glm::vec4 waterlineColour{0.12f, 0.13f, 0.15f, 1.0f};
+    glm::vec4 bottomColour{0.55f, 0.16f, 0.12f, 1.0f};
+    glm::vec4 deckColour{0.42f, 0.44f, 0.47f, 1.0f};
 };
 
 namespace MeshBuilder

@@ -35,9 +35,9 @@ public:
     void Resize(int width, int height);
     void MarkChanged() { ++_version; }
 
-    bool Smooth = true;   // linear filtering; false for crisp pixel art
-    bool Repeat = false;  // wrap coordinates instead of clamping them
-    bool Mipmaps = false; // for textures seen small and far away
+    bool smooth = true;   // linear filtering; false for crisp pixel art
+    bool repeat = false;  // wrap coordinates instead of clamping them
+    bool mipmaps = false; // for textures seen small and far away
 
 private:
     std::uint64_t _id;

@@ -15,15 +15,15 @@ UiAtlas::UiAtlas(int width, int maxHeight, int margin)
 
 const UiAtlasEntry& UiAtlas::Add(const std::string& name, const Image& image)
 {
-    if (image.Empty() || image.Pixels.size() < static_cast<std::size_t>(image.Width) * image.Height * 4)
+    if (image.Empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::runtime_error(fmt::format("UI picture '{}' has no pixels", name));
     auto found = _entries.find(name);
-    if (found != _entries.end() && found->second.Width == image.Width && found->second.Height == image.Height)
+    if (found != _entries.end() && found->second.width == image.width && found->second.height == image.height)
     {
         Blit(found->second, image);
         return found->second;
     }
-    UiAtlasEntry entry = Place(image.Width, image.Height);
+    UiAtlasEntry entry = Place(image.width, image.height);
     Blit(entry, image);
     return _entries[name] = entry;
 }
@@ -37,7 +37,7 @@ const UiAtlasEntry* UiAtlas::Find(const std::string& name) const
 glm::vec4 UiAtlas::Uv(const UiAtlasEntry& entry) const
 {
     float w = static_cast<float>(_texture->Width()), h = static_cast<float>(_texture->Height());
-    return {entry.X / w, entry.Y / h, (entry.X + entry.Width) / w, (entry.Y + entry.Height) / h};
+    return {entry.x / w, entry.y / h, (entry.x + entry.width) / w, (entry.y + entry.height) / h};
 }
 
 UiAtlasEntry UiAtlas::Place(int width, int height)
@@ -51,8 +51,8 @@ UiAtlasEntry UiAtlas::Place(int width, int height)
     // The lowest shelf that is tall enough without wasting more than a third of itself.
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves)
-        if (shelf.NextX + outerW <= atlasW && shelf.Height >= outerH && outerH * 3 >= shelf.Height * 2 &&
-            (!best || shelf.Height < best->Height))
+        if (shelf.nextX + outerW <= atlasW && shelf.height >= outerH && outerH * 3 >= shelf.height * 2 &&
+            (!best || shelf.height < best->height))
             best = &shelf;
     if (!best)
     {
@@ -67,8 +67,8 @@ UiAtlasEntry UiAtlas::Place(int width, int height)
         if (atlasH != _texture->Height())
             _texture->Resize(atlasW, std::min(atlasH, _maxHeight));
     }
-    UiAtlasEntry entry{best->NextX + _margin, best->Y + _margin, width, height};
-    best->NextX += outerW;
+    UiAtlasEntry entry{best->nextX + _margin, best->y + _margin, width, height};
+    best->nextX += outerW;
     return entry;
 }
 
@@ -77,14 +77,14 @@ void UiAtlas::Blit(const UiAtlasEntry& entry, const Image& image)
     std::vector<std::uint8_t>& pixels = _texture->EditPixels();
     const int atlasW = _texture->Width();
     // The margin repeats the picture's edge so bilinear samples at the border see the picture only.
-    for (int y = -_margin; y < entry.Height + _margin; ++y)
+    for (int y = -_margin; y < entry.height + _margin; ++y)
     {
-        int sy = std::clamp(y, 0, entry.Height - 1);
-        for (int x = -_margin; x < entry.Width + _margin; ++x)
+        int sy = std::clamp(y, 0, entry.height - 1);
+        for (int x = -_margin; x < entry.width + _margin; ++x)
         {
-            int sx = std::clamp(x, 0, entry.Width - 1);
-            const std::uint8_t* src = &image.Pixels[(static_cast<std::size_t>(sy) * image.Width + sx) * 4];
-            std::uint8_t* dst = &pixels[(static_cast<std::size_t>(entry.Y + y) * atlasW + entry.X + x) * 4];
+            int sx = std::clamp(x, 0, entry.width - 1);
+            const std::uint8_t* src = &image.pixels[(static_cast<std::size_t>(sy) * image.width + sx) * 4];
+            std::uint8_t* dst = &pixels[(static_cast<std::size_t>(entry.y + y) * atlasW + entry.x + x) * 4];
             unsigned a = src[3];
             for (int c = 0; c < 3; ++c)
                 dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);

@@ -18,10 +18,10 @@ namespace Engine
 {
 struct UiAtlasEntry
 {
-    int X = 0; // top-left pixel of the picture itself, margin excluded
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
+    int x = 0; // top-left pixel of the picture itself, margin excluded
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 class UiAtlas
@@ -41,7 +41,7 @@ public:
 private:
     struct Shelf
     {
-        int Y, Height, NextX;
+        int y, height, nextX;
     };
 
     UiAtlasEntry Place(int width, int height);

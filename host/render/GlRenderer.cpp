@@ -24,42 +24,42 @@ constexpr int NoiseSize = 256;
 
 struct PackedVertex
 {
-    float Position[3];
-    float Normal[3];
-    std::uint8_t Colour[4];
-    float Uv[2];
+    float position[3];
+    float normal[3];
+    std::uint8_t colour[4];
+    float uv[2];
 };
 
 struct ParticleInstance
 {
-    float PositionSize[4];
-    float Colour[4];
-    float Rotation;
+    float positionSize[4];
+    float colour[4];
+    float rotation;
 };
 
 struct UiVertex
 {
-    float Position[3];
-    float Uv[2];
-    std::uint8_t Colour[4];
-    float UvRect[4];
+    float position[3];
+    float uv[2];
+    std::uint8_t colour[4];
+    float uvRect[4];
 };
 
 struct GpuMesh
 {
-    GLuint Vao = 0, Vbo = 0, Ibo = 0;
-    GLsizei IndexCount = 0;
-    std::uint64_t Version = 0;
-    std::uint64_t LastFrame = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t version = 0;
+    std::uint64_t lastFrame = 0;
 };
 
 struct GpuTexture
 {
-    GLuint Texture = 0;
-    std::uint64_t Version = 0;
-    int Width = 0, Height = 0;
-    TextureFormat Format = TextureFormat::Rgba8;
-    std::uint64_t LastFrame = 0;
+    GLuint id = 0;
+    std::uint64_t version = 0;
+    int width = 0, height = 0;
+    TextureFormat format = TextureFormat::Rgba8;
+    std::uint64_t lastFrame = 0;
 };
 
 std::uint8_t ToByte(float v)
@@ -111,24 +111,24 @@ std::vector<std::uint8_t> MakeNoise()
 // The six planes of a view frustum, pointing inwards, from a projection times view matrix.
 struct Frustum
 {
-    glm::vec4 Planes[6];
+    glm::vec4 planes[6];
 
     explicit Frustum(const glm::mat4& m)
     {
         glm::mat4 t = glm::transpose(m);
-        Planes[0] = t[3] + t[0];
-        Planes[1] = t[3] - t[0];
-        Planes[2] = t[3] + t[1];
-        Planes[3] = t[3] - t[1];
-        Planes[4] = t[3] + t[2];
-        Planes[5] = t[3] - t[2];
-        for (glm::vec4& p : Planes)
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (glm::vec4& p : planes)
             p /= glm::length(glm::vec3(p));
     }
 
     bool Sees(const glm::vec3& centre, float radius) const
     {
-        for (const glm::vec4& p : Planes)
+        for (const glm::vec4& p : planes)
             if (glm::dot(glm::vec3(p), centre) + p.w < -radius)
                 return false;
         return true;
@@ -137,45 +137,45 @@ struct Frustum
 
 struct CameraFrame
 {
-    const CameraView* View = nullptr;
-    glm::mat4 ViewProj{1.0f};
-    glm::mat4 InverseViewProj{1.0f};
-    glm::vec3 Position{0.0f}, Right{1, 0, 0}, Up{0, 1, 0}, Forward{0, 0, 1};
-    int X = 0, Y = 0, Width = 1, Height = 1;
+    const CameraView* view = nullptr;
+    glm::mat4 viewProj{1.0f};
+    glm::mat4 inverseViewProj{1.0f};
+    glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+    int x = 0, y = 0, width = 1, height = 1;
 };
 }
 
 struct GlRenderer::Impl
 {
-    std::unique_ptr<GlProgram> Lit, Sky, Sea, Particles, Ui, Post;
-    std::unordered_map<std::uint64_t, GpuMesh> Meshes;
-    std::unordered_map<std::uint64_t, GpuTexture> Textures;
-    std::unordered_map<std::uint64_t, const Texture*> FrameTextures;
-    GLuint NoiseTexture = 0, WhiteTexture = 0;
-    GLuint EmptyVao = 0;
-    GLuint ParticleVao = 0, CornerVbo = 0, InstanceVbo = 0;
-    GLuint UiVao = 0, UiVbo = 0;
-    std::shared_ptr<Mesh> SeaPlane;
-    GLuint SceneFbo = 0, SceneColour = 0, SceneDepth = 0;
-    int SceneWidth = 0, SceneHeight = 0, SceneSamples = 0;
-    GLuint PostFbo = 0, PostTexture = 0;
-    int PostWidth = 0, PostHeight = 0;
-    std::uint64_t Frame = 0;
-    RenderStats Stats;
-    std::vector<ParticleInstance> InstanceScratch;
-    std::vector<UiVertex> UiScratch;
+    std::unique_ptr<GlProgram> lit, sky, sea, particles, ui, post;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::unordered_map<std::uint64_t, GpuTexture> textures;
+    std::unordered_map<std::uint64_t, const Texture*> frameTextures;
+    GLuint noiseTexture = 0, whiteTexture = 0;
+    GLuint emptyVao = 0;
+    GLuint particleVao = 0, cornerVbo = 0, instanceVbo = 0;
+    GLuint uiVao = 0, uiVbo = 0;
+    std::shared_ptr<Mesh> seaPlane;
+    GLuint sceneFbo = 0, sceneColour = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
+    GLuint postFbo = 0, postTexture = 0;
+    int postWidth = 0, postHeight = 0;
+    std::uint64_t frame = 0;
+    RenderStats stats;
+    std::vector<ParticleInstance> instanceScratch;
+    std::vector<UiVertex> uiScratch;
 
     explicit Impl(const std::filesystem::path& folder)
     {
-        Lit = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
-        Sky = std::make_unique<GlProgram>(folder, "sky.vert", "sky.frag");
-        Sea = std::make_unique<GlProgram>(folder, "sea.vert", "sea.frag");
-        Particles = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag");
-        Ui = std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag");
-        Post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
+        lit = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
+        sky = std::make_unique<GlProgram>(folder, "sky.vert", "sky.frag");
+        sea = std::make_unique<GlProgram>(folder, "sea.vert", "sea.frag");
+        particles = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag");
+        ui = std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag");
+        post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
 
-        glGenTextures(1, &NoiseTexture);
-        glBindTexture(GL_TEXTURE_2D, NoiseTexture);
+        glGenTextures(1, &noiseTexture);
+        glBindTexture(GL_TEXTURE_2D, noiseTexture);
         std::vector<std::uint8_t> noise = MakeNoise();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, NoiseSize, NoiseSize, 0, GL_RG, GL_UNSIGNED_BYTE, noise.data());
@@ -185,76 +185,76 @@ struct GlRenderer::Impl
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 
-        glGenTextures(1, &WhiteTexture);
-        glBindTexture(GL_TEXTURE_2D, WhiteTexture);
+        glGenTextures(1, &whiteTexture);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture);
         const std::uint8_t white[4] = {255, 255, 255, 255};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-        glGenVertexArrays(1, &EmptyVao);
+        glGenVertexArrays(1, &emptyVao);
 
-        glGenVertexArrays(1, &ParticleVao);
-        glBindVertexArray(ParticleVao);
-        glGenBuffers(1, &CornerVbo);
-        glBindBuffer(GL_ARRAY_BUFFER, CornerVbo);
+        glGenVertexArrays(1, &particleVao);
+        glBindVertexArray(particleVao);
+        glGenBuffers(1, &cornerVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, cornerVbo);
         const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
         glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glGenBuffers(1, &InstanceVbo);
-        glBindBuffer(GL_ARRAY_BUFFER, InstanceVbo);
+        glGenBuffers(1, &instanceVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         const GLsizei stride = sizeof(ParticleInstance);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(ParticleInstance, PositionSize)));
+                              reinterpret_cast<void*>(offsetof(ParticleInstance, positionSize)));
         glVertexAttribDivisor(1, 1);
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(ParticleInstance, Colour)));
+                              reinterpret_cast<void*>(offsetof(ParticleInstance, colour)));
         glVertexAttribDivisor(2, 1);
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(ParticleInstance, Rotation)));
+                              reinterpret_cast<void*>(offsetof(ParticleInstance, rotation)));
         glVertexAttribDivisor(3, 1);
 
-        glGenVertexArrays(1, &UiVao);
-        glBindVertexArray(UiVao);
-        glGenBuffers(1, &UiVbo);
-        glBindBuffer(GL_ARRAY_BUFFER, UiVbo);
+        glGenVertexArrays(1, &uiVao);
+        glBindVertexArray(uiVao);
+        glGenBuffers(1, &uiVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
         const GLsizei uiStride = sizeof(UiVertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, uiStride,
-                              reinterpret_cast<void*>(offsetof(UiVertex, Position)));
+                              reinterpret_cast<void*>(offsetof(UiVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, uiStride,
-                              reinterpret_cast<void*>(offsetof(UiVertex, Colour)));
+                              reinterpret_cast<void*>(offsetof(UiVertex, colour)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, UvRect)));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, uvRect)));
         glBindVertexArray(0);
 
         // The sea is one flat square; its waves live in the fragment shader, so two triangles do.
-        SeaPlane = std::make_shared<Mesh>();
+        seaPlane = std::make_shared<Mesh>();
         for (glm::vec3 p : {glm::vec3(-1, 0, -1), glm::vec3(-1, 0, 1), glm::vec3(1, 0, 1), glm::vec3(1, 0, -1)})
-            SeaPlane->Vertices.push_back({p, {0, 1, 0}, glm::vec4(1.0f), {0, 0}});
-        SeaPlane->Indices = {0, 1, 2, 0, 2, 3};
-        SeaPlane->MarkChanged();
+            seaPlane->vertices.push_back({p, {0, 1, 0}, glm::vec4(1.0f), {0, 0}});
+        seaPlane->indices = {0, 1, 2, 0, 2, 3};
+        seaPlane->MarkChanged();
     }
 
     ~Impl()
     {
-        for (auto& [id, mesh] : Meshes)
+        for (auto& [id, mesh] : meshes)
             Release(mesh);
-        for (auto& [id, texture] : Textures)
-            glDeleteTextures(1, &texture.Texture);
-        glDeleteTextures(1, &NoiseTexture);
-        glDeleteTextures(1, &WhiteTexture);
-        glDeleteVertexArrays(1, &EmptyVao);
-        glDeleteVertexArrays(1, &ParticleVao);
-        glDeleteVertexArrays(1, &UiVao);
-        GLuint buffers[] = {CornerVbo, InstanceVbo, UiVbo};
+        for (auto& [id, texture] : textures)
+            glDeleteTextures(1, &texture.id);
+        glDeleteTextures(1, &noiseTexture);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteVertexArrays(1, &emptyVao);
+        glDeleteVertexArrays(1, &particleVao);
+        glDeleteVertexArrays(1, &uiVao);
+        GLuint buffers[] = {cornerVbo, instanceVbo, uiVbo};
         glDeleteBuffers(3, buffers);
         ReleaseScene();
         ReleasePost();
@@ -262,47 +262,47 @@ struct GlRenderer::Impl
 
     static void Release(GpuMesh& mesh)
     {
-        glDeleteVertexArrays(1, &mesh.Vao);
-        GLuint buffers[] = {mesh.Vbo, mesh.Ibo};
+        glDeleteVertexArrays(1, &mesh.vao);
+        GLuint buffers[] = {mesh.vbo, mesh.ibo};
         glDeleteBuffers(2, buffers);
     }
 
     void ReleaseScene()
     {
-        if (SceneFbo)
-            glDeleteFramebuffers(1, &SceneFbo);
-        GLuint buffers[] = {SceneColour, SceneDepth};
+        if (sceneFbo)
+            glDeleteFramebuffers(1, &sceneFbo);
+        GLuint buffers[] = {sceneColour, sceneDepth};
         glDeleteRenderbuffers(2, buffers);
-        SceneFbo = SceneColour = SceneDepth = 0;
+        sceneFbo = sceneColour = sceneDepth = 0;
     }
 
     void ReleasePost()
     {
-        if (PostFbo)
-            glDeleteFramebuffers(1, &PostFbo);
-        if (PostTexture)
-            glDeleteTextures(1, &PostTexture);
-        PostFbo = PostTexture = 0;
+        if (postFbo)
+            glDeleteFramebuffers(1, &postFbo);
+        if (postTexture)
+            glDeleteTextures(1, &postTexture);
+        postFbo = postTexture = 0;
     }
 
     void EnsureScene(int width, int height, int samples)
     {
-        if (SceneFbo && width == SceneWidth && height == SceneHeight && samples == SceneSamples)
+        if (sceneFbo && width == sceneWidth && height == sceneHeight && samples == sceneSamples)
             return;
         ReleaseScene();
-        SceneWidth = width;
-        SceneHeight = height;
-        SceneSamples = samples;
-        glGenFramebuffers(1, &SceneFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo);
-        glGenRenderbuffers(1, &SceneColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, SceneColour);
+        sceneWidth = width;
+        sceneHeight = height;
+        sceneSamples = samples;
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glGenRenderbuffers(1, &sceneColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColour);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, SceneColour);
-        glGenRenderbuffers(1, &SceneDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, SceneDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour);
+        glGenRenderbuffers(1, &sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, SceneDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error(
                 fmt::format("Cannot make a {}x{} picture with {} samples", width, height, samples));
@@ -310,67 +310,67 @@ struct GlRenderer::Impl
 
     void EnsurePost(int width, int height)
     {
-        if (PostFbo && width == PostWidth && height == PostHeight)
+        if (postFbo && width == postWidth && height == postHeight)
             return;
         ReleasePost();
-        PostWidth = width;
-        PostHeight = height;
-        glGenTextures(1, &PostTexture);
-        glBindTexture(GL_TEXTURE_2D, PostTexture);
+        postWidth = width;
+        postHeight = height;
+        glGenTextures(1, &postTexture);
+        glBindTexture(GL_TEXTURE_2D, postTexture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &PostFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, PostFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, PostTexture, 0);
+        glGenFramebuffers(1, &postFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, postFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, postTexture, 0);
     }
 
     GpuMesh& MeshFor(const Mesh& mesh)
     {
-        GpuMesh& gpu = Meshes[mesh.Id()];
-        gpu.LastFrame = Frame;
-        if (gpu.Vao && gpu.Version == mesh.Version())
+        GpuMesh& gpu = meshes[mesh.Id()];
+        gpu.lastFrame = frame;
+        if (gpu.vao && gpu.version == mesh.Version())
             return gpu;
-        if (!gpu.Vao)
+        if (!gpu.vao)
         {
-            glGenVertexArrays(1, &gpu.Vao);
-            glGenBuffers(1, &gpu.Vbo);
-            glGenBuffers(1, &gpu.Ibo);
-            glBindVertexArray(gpu.Vao);
-            glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
+            glGenVertexArrays(1, &gpu.vao);
+            glGenBuffers(1, &gpu.vbo);
+            glGenBuffers(1, &gpu.ibo);
+            glBindVertexArray(gpu.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
             const GLsizei stride = sizeof(PackedVertex);
             glEnableVertexAttribArray(0);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(PackedVertex, Position)));
+                                  reinterpret_cast<void*>(offsetof(PackedVertex, position)));
             glEnableVertexAttribArray(1);
             glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(PackedVertex, Normal)));
+                                  reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
             glEnableVertexAttribArray(2);
             glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                  reinterpret_cast<void*>(offsetof(PackedVertex, Colour)));
+                                  reinterpret_cast<void*>(offsetof(PackedVertex, colour)));
             glEnableVertexAttribArray(3);
             glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(PackedVertex, Uv)));
+                                  reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
         }
         std::vector<PackedVertex> packed;
-        packed.reserve(mesh.Vertices.size());
-        for (const MeshVertex& v : mesh.Vertices)
-            packed.push_back({{v.Position.x, v.Position.y, v.Position.z},
-                              {v.Normal.x, v.Normal.y, v.Normal.z},
-                              {ToByte(v.Colour.r), ToByte(v.Colour.g), ToByte(v.Colour.b), ToByte(v.Colour.a)},
-                              {v.Uv.x, v.Uv.y}});
-        glBindVertexArray(gpu.Vao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+        packed.reserve(mesh.vertices.size());
+        for (const MeshVertex& v : mesh.vertices)
+            packed.push_back({{v.position.x, v.position.y, v.position.z},
+                              {v.normal.x, v.normal.y, v.normal.z},
+                              {ToByte(v.colour.r), ToByte(v.colour.g), ToByte(v.colour.b), ToByte(v.colour.a)},
+                              {v.uv.x, v.uv.y}});
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
                      GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(std::uint32_t)),
-                     mesh.Indices.data(), GL_STATIC_DRAW);
-        gpu.IndexCount = static_cast<GLsizei>(mesh.Indices.size());
-        gpu.Version = mesh.Version();
-        ++Stats.MeshUploads;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        gpu.version = mesh.Version();
+        ++stats.meshUploads;
         return gpu;
     }
 
@@ -380,50 +380,50 @@ struct GlRenderer::Impl
         glActiveTexture(GL_TEXTURE0);
         if (id == 0)
         {
-            glBindTexture(GL_TEXTURE_2D, WhiteTexture);
+            glBindTexture(GL_TEXTURE_2D, whiteTexture);
             return false;
         }
-        auto source = FrameTextures.find(id);
-        auto cached = Textures.find(id);
-        if (source == FrameTextures.end())
+        auto source = frameTextures.find(id);
+        auto cached = textures.find(id);
+        if (source == frameTextures.end())
         {
             // Not handed to this frame: the last upload still serves, if there was one.
-            glBindTexture(GL_TEXTURE_2D, cached != Textures.end() ? cached->second.Texture : WhiteTexture);
-            return cached != Textures.end();
+            glBindTexture(GL_TEXTURE_2D, cached != textures.end() ? cached->second.id : whiteTexture);
+            return cached != textures.end();
         }
         const Texture& texture = *source->second;
-        GpuTexture& gpu = Textures[id];
-        gpu.LastFrame = Frame;
-        if (!gpu.Texture)
-            glGenTextures(1, &gpu.Texture);
-        glBindTexture(GL_TEXTURE_2D, gpu.Texture);
-        if (gpu.Version != texture.Version())
+        GpuTexture& gpu = textures[id];
+        gpu.lastFrame = frame;
+        if (!gpu.id)
+            glGenTextures(1, &gpu.id);
+        glBindTexture(GL_TEXTURE_2D, gpu.id);
+        if (gpu.version != texture.Version())
         {
             bool red = texture.Format() == TextureFormat::R8;
             GLenum format = red ? GL_RED : GL_RGBA;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            if (gpu.Width == texture.Width() && gpu.Height == texture.Height() && gpu.Format == texture.Format() &&
-                gpu.Version != 0)
+            if (gpu.width == texture.Width() && gpu.height == texture.Height() && gpu.format == texture.Format() &&
+                gpu.version != 0)
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format, GL_UNSIGNED_BYTE,
                                 texture.Pixels().data());
             else
                 glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
                              GL_UNSIGNED_BYTE, texture.Pixels().data());
-            if (texture.Mipmaps)
+            if (texture.mipmaps)
                 glGenerateMipmap(GL_TEXTURE_2D);
-            GLint magnify = texture.Smooth ? GL_LINEAR : GL_NEAREST;
+            GLint magnify = texture.smooth ? GL_LINEAR : GL_NEAREST;
             GLint minify =
-                texture.Mipmaps ? (texture.Smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
-            GLint wrap = texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+                texture.mipmaps ? (texture.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
+            GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-            gpu.Version = texture.Version();
-            gpu.Width = texture.Width();
-            gpu.Height = texture.Height();
-            gpu.Format = texture.Format();
-            ++Stats.TextureUploads;
+            gpu.version = texture.Version();
+            gpu.width = texture.Width();
+            gpu.height = texture.Height();
+            gpu.format = texture.Format();
+            ++stats.textureUploads;
         }
         return true;
     }
@@ -434,55 +434,55 @@ struct GlRenderer::Impl
         auto vec3 = [&](const char* name, const glm::vec3& v) {
             glUniform3fv(program.Uniform(name), 1, glm::value_ptr(v));
         };
-        glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(camera.ViewProj));
-        glUniformMatrix4fv(program.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(camera.InverseViewProj));
-        vec3("uCameraPos", camera.Position);
-        vec3("uCameraRight", camera.Right);
-        vec3("uCameraUp", camera.Up);
-        vec3("uCameraForward", camera.Forward);
-        vec3("uLightDir", -glm::normalize(list.Light.Direction));
-        vec3("uLightColour", list.Light.Colour * list.Light.Intensity);
-        vec3("uAmbientSky", list.Ambient.SkyColour * list.Ambient.Intensity);
-        vec3("uAmbientGround", list.Ambient.GroundColour * list.Ambient.Intensity);
-        vec3("uFogColour", list.Fog.Colour);
-        vec3("uFogRange", {list.Fog.Start, list.Fog.End, list.Fog.Enabled ? 1.0f : 0.0f});
-        glUniform1f(program.Uniform("uTime"), list.Time);
+        glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(camera.viewProj));
+        glUniformMatrix4fv(program.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(camera.inverseViewProj));
+        vec3("uCameraPos", camera.position);
+        vec3("uCameraRight", camera.right);
+        vec3("uCameraUp", camera.up);
+        vec3("uCameraForward", camera.forward);
+        vec3("uLightDir", -glm::normalize(list.light.direction));
+        vec3("uLightColour", list.light.colour * list.light.intensity);
+        vec3("uAmbientSky", list.ambient.skyColour * list.ambient.intensity);
+        vec3("uAmbientGround", list.ambient.groundColour * list.ambient.intensity);
+        vec3("uFogColour", list.fog.colour);
+        vec3("uFogRange", {list.fog.start, list.fog.end, list.fog.enabled ? 1.0f : 0.0f});
+        glUniform1f(program.Uniform("uTime"), list.time);
 
-        const SkyParameters& sky = list.Sky;
-        vec3("uZenith", sky.ZenithColour);
-        vec3("uHorizon", sky.HorizonColour);
-        vec3("uSunDir", glm::normalize(sky.SunDirection));
-        vec3("uSunColour", sky.SunColour);
-        float discCosine = std::cos(glm::radians(std::max(sky.SunSize, 0.05f)));
-        glUniform4f(program.Uniform("uSunParams"), discCosine, sky.SunGlow, std::clamp(sky.Haze, 0.0f, 1.0f),
-                    std::clamp(sky.CloudCover, 0.0f, 1.0f));
-        vec3("uCloudColour", sky.CloudColour);
-        vec3("uCloudShade", sky.CloudShadeColour);
-        float drift = std::fmod(list.Time * sky.CloudSpeed * 0.002f, 300.0f);
+        const SkyParameters& sky = list.sky;
+        vec3("uZenith", sky.zenithColour);
+        vec3("uHorizon", sky.horizonColour);
+        vec3("uSunDir", glm::normalize(sky.sunDirection));
+        vec3("uSunColour", sky.sunColour);
+        float discCosine = std::cos(glm::radians(std::max(sky.sunSize, 0.05f)));
+        glUniform4f(program.Uniform("uSunParams"), discCosine, sky.sunGlow, std::clamp(sky.haze, 0.0f, 1.0f),
+                    std::clamp(sky.cloudCover, 0.0f, 1.0f));
+        vec3("uCloudColour", sky.cloudColour);
+        vec3("uCloudShade", sky.cloudShadeColour);
+        float drift = std::fmod(list.time * sky.cloudSpeed * 0.002f, 300.0f);
         glUniform2f(program.Uniform("uCloudOffset"), drift, drift * 0.37f);
 
-        const SeaParameters& sea = list.Sea;
+        const SeaParameters& sea = list.sea;
         float waves[24];
         float phases[6];
         for (int i = 0; i < 6; ++i)
         {
-            const SeaWave& w = sea.Waves[i];
-            float angle = glm::radians(w.DirectionDegrees);
-            float k = 2.0f * std::numbers::pi_v<float> / std::max(w.Wavelength, 0.01f);
-            double omega = w.Speed > 0.0f ? k * w.Speed : std::sqrt(9.81 * k);
+            const SeaWave& w = sea.waves[i];
+            float angle = glm::radians(w.directionDegrees);
+            float k = 2.0f * std::numbers::pi_v<float> / std::max(w.wavelength, 0.01f);
+            double omega = w.speed > 0.0f ? k * w.speed : std::sqrt(9.81 * k);
             waves[i * 4 + 0] = std::sin(angle);
             waves[i * 4 + 1] = std::cos(angle);
             waves[i * 4 + 2] = k;
-            waves[i * 4 + 3] = w.Amplitude;
-            phases[i] = static_cast<float>(std::fmod(omega * list.Time, 2.0 * std::numbers::pi));
+            waves[i * 4 + 3] = w.amplitude;
+            phases[i] = static_cast<float>(std::fmod(omega * list.time, 2.0 * std::numbers::pi));
         }
         glUniform4fv(program.Uniform("uWaves[0]"), 6, waves);
         glUniform1fv(program.Uniform("uWavePhase[0]"), 6, phases);
-        vec3("uDeepColour", sea.DeepColour);
-        vec3("uScatterColour", sea.ScatterColour);
-        vec3("uSeaLook", {sea.Glitter, sea.Reflection, sea.Extent});
-        vec3("uSeaColour", sea.DeepColour);
-        glUniform1f(program.Uniform("uSeaLevel"), sea.Level);
+        vec3("uDeepColour", sea.deepColour);
+        vec3("uScatterColour", sea.scatterColour);
+        vec3("uSeaLook", {sea.glitter, sea.reflection, sea.extent});
+        vec3("uSeaColour", sea.deepColour);
+        glUniform1f(program.Uniform("uSeaLevel"), sea.level);
 
         glUniform1i(program.Uniform("uTexture"), 0);
         glUniform1i(program.Uniform("uNoise"), 1);
@@ -491,49 +491,49 @@ struct GlRenderer::Impl
 
     void DrawMesh(const GpuMesh& gpu)
     {
-        glBindVertexArray(gpu.Vao);
-        glDrawElements(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr);
-        ++Stats.DrawCalls;
-        Stats.Triangles += gpu.IndexCount / 3;
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += gpu.indexCount / 3;
     }
 
     void DrawItem(const Engine::DrawItem& item)
     {
-        const Material& m = item.Material;
-        GlProgram* program = Lit.get();
-        if (m.Kind == MaterialKind::Sea)
-            program = Sea.get();
-        else if (m.Kind == MaterialKind::Sky)
-            program = Sky.get();
+        const Material& m = item.material;
+        GlProgram* program = lit.get();
+        if (m.kind == MaterialKind::Sea)
+            program = sea.get();
+        else if (m.kind == MaterialKind::Sky)
+            program = sky.get();
         program->Use();
-        glUniformMatrix4fv(program->Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(item.World));
-        if (program == Lit.get())
+        glUniformMatrix4fv(program->Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(item.world));
+        if (program == lit.get())
         {
-            glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.World));
-            glUniformMatrix3fv(Lit->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            glUniform4fv(Lit->Uniform("uColour"), 1, glm::value_ptr(m.Colour));
-            glUniform3fv(Lit->Uniform("uEmission"), 1, glm::value_ptr(m.Emission));
+            glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
+            glUniformMatrix3fv(lit->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            glUniform4fv(lit->Uniform("uColour"), 1, glm::value_ptr(m.colour));
+            glUniform3fv(lit->Uniform("uEmission"), 1, glm::value_ptr(m.emission));
             int kind = 0;
-            if (m.Kind == MaterialKind::Unlit)
+            if (m.kind == MaterialKind::Unlit)
                 kind = 1;
-            else if (m.Kind == MaterialKind::WaterTinted)
+            else if (m.kind == MaterialKind::WaterTinted)
                 kind = 2;
-            else if (m.Kind == MaterialKind::Particle)
+            else if (m.kind == MaterialKind::Particle)
                 kind = 3;
-            glUniform1i(Lit->Uniform("uKind"), kind);
-            glUniform1i(Lit->Uniform("uFlat"), m.FlatShading ? 1 : 0);
-            glUniform1i(Lit->Uniform("uUseFog"), m.Fog ? 1 : 0);
-            glUniform1i(Lit->Uniform("uHasTexture"), BindTexture(m.TextureId) ? 1 : 0);
+            glUniform1i(lit->Uniform("uKind"), kind);
+            glUniform1i(lit->Uniform("uFlat"), m.flatShading ? 1 : 0);
+            glUniform1i(lit->Uniform("uUseFog"), m.fog ? 1 : 0);
+            glUniform1i(lit->Uniform("uHasTexture"), BindTexture(m.textureId) ? 1 : 0);
         }
-        else if (program == Sky.get())
+        else if (program == sky.get())
         {
-            glUniform1i(Sky->Uniform("uFullScreen"), 0);
+            glUniform1i(sky->Uniform("uFullScreen"), 0);
         }
-        if (m.DoubleSided)
+        if (m.doubleSided)
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        DrawMesh(MeshFor(*item.Mesh));
+        DrawMesh(MeshFor(*item.mesh));
     }
 
     void SetBlend(BlendMode blend)
@@ -555,19 +555,19 @@ struct GlRenderer::Impl
 
     void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex)
     {
-        const CameraView& view = *camera.View;
-        glViewport(camera.X, camera.Y, camera.Width, camera.Height);
+        const CameraView& view = *camera.view;
+        glViewport(camera.x, camera.y, camera.width, camera.height);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(camera.X, camera.Y, camera.Width, camera.Height);
+        glScissor(camera.x, camera.y, camera.width, camera.height);
         glDepthMask(GL_TRUE);
-        switch (view.Clear)
+        switch (view.clear)
         {
         case ClearFlags::Sky:
-            glClearColor(list.Fog.Colour.r, list.Fog.Colour.g, list.Fog.Colour.b, 1.0f);
+            glClearColor(list.fog.colour.r, list.fog.colour.g, list.fog.colour.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case ClearFlags::SolidColour:
-            glClearColor(view.ClearColour.r, view.ClearColour.g, view.ClearColour.b, view.ClearColour.a);
+            glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, view.clearColour.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case ClearFlags::DepthOnly:
@@ -577,29 +577,29 @@ struct GlRenderer::Impl
             break;
         }
 
-        for (GlProgram* program : {Lit.get(), Sky.get(), Sea.get(), Particles.get()})
+        for (GlProgram* program : {lit.get(), sky.get(), sea.get(), particles.get()})
             SetEnvironment(*program, list, camera);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, NoiseTexture);
+        glBindTexture(GL_TEXTURE_2D, noiseTexture);
 
-        Frustum frustum(camera.ViewProj);
+        Frustum frustum(camera.viewProj);
         std::vector<std::pair<float, const Engine::DrawItem*>> opaque, blended;
-        for (const Engine::DrawItem& item : list.Items)
+        for (const Engine::DrawItem& item : list.items)
         {
-            if (!item.Mesh || item.Mesh->Indices.empty() || !(view.LayerMask & (1u << (item.Layer & 31))))
+            if (!item.mesh || item.mesh->indices.empty() || !(view.layerMask & (1u << (item.layer & 31))))
                 continue;
-            const Aabb& bounds = item.Mesh->Bounds();
-            glm::vec3 centre = glm::vec3(item.World * glm::vec4(bounds.Centre(), 1.0f));
-            float scale = std::max({glm::length(glm::vec3(item.World[0])), glm::length(glm::vec3(item.World[1])),
-                                    glm::length(glm::vec3(item.World[2]))});
+            const Aabb& bounds = item.mesh->Bounds();
+            glm::vec3 centre = glm::vec3(item.world * glm::vec4(bounds.Centre(), 1.0f));
+            float scale = std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
+                                    glm::length(glm::vec3(item.world[2]))});
             float radius = glm::length(bounds.Size()) * 0.5f * scale;
-            if (item.Material.Kind != MaterialKind::Sky && !frustum.Sees(centre, radius))
+            if (item.material.kind != MaterialKind::Sky && !frustum.Sees(centre, radius))
             {
-                ++Stats.CulledItems;
+                ++stats.culledItems;
                 continue;
             }
-            float distance = glm::dot(centre - camera.Position, camera.Forward);
-            bool isBlended = item.Material.Blend != BlendMode::Opaque || item.Material.Kind == MaterialKind::Particle;
+            float distance = glm::dot(centre - camera.position, camera.forward);
+            bool isBlended = item.material.blend != BlendMode::Opaque || item.material.kind == MaterialKind::Particle;
             (isBlended ? blended : opaque).push_back({distance, &item});
         }
         // Near to far, so the depth test turns away most hidden pixels before they are shaded.
@@ -612,94 +612,94 @@ struct GlRenderer::Impl
         for (auto& [distance, item] : opaque)
             DrawItem(*item);
 
-        if (list.Sea.Enabled && (view.LayerMask & (1u << (list.Sea.Layer & 31))))
+        if (list.sea.enabled && (view.layerMask & (1u << (list.sea.layer & 31))))
         {
-            glm::vec3 centre{camera.Position.x, list.Sea.Level, camera.Position.z};
+            glm::vec3 centre{camera.position.x, list.sea.level, camera.position.z};
             glm::mat4 world = glm::translate(glm::mat4(1.0f), centre) *
-                              glm::scale(glm::mat4(1.0f), glm::vec3(list.Sea.Extent, 1.0f, list.Sea.Extent));
-            Sea->Use();
-            glUniformMatrix4fv(Sea->Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(world));
+                              glm::scale(glm::mat4(1.0f), glm::vec3(list.sea.extent, 1.0f, list.sea.extent));
+            sea->Use();
+            glUniformMatrix4fv(sea->Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(world));
             // Seen from below the plane would be culled away; the sea is the same from both sides.
             glDisable(GL_CULL_FACE);
-            DrawMesh(MeshFor(*SeaPlane));
+            DrawMesh(MeshFor(*seaPlane));
         }
 
-        if (view.Clear == ClearFlags::Sky)
+        if (view.clear == ClearFlags::Sky)
         {
             // Last of the opaque world, so it shades only the pixels nothing else covered.
-            Sky->Use();
-            glUniform1i(Sky->Uniform("uFullScreen"), 1);
+            sky->Use();
+            glUniform1i(sky->Uniform("uFullScreen"), 1);
             glDepthMask(GL_FALSE);
-            glBindVertexArray(EmptyVao);
+            glBindVertexArray(emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++Stats.DrawCalls;
+            ++stats.drawCalls;
             glDepthMask(GL_TRUE);
         }
 
         for (auto& [distance, item] : blended)
         {
-            SetBlend(item->Material.Kind == MaterialKind::Particle && item->Material.Blend == BlendMode::Opaque
+            SetBlend(item->material.kind == MaterialKind::Particle && item->material.blend == BlendMode::Opaque
                          ? BlendMode::Transparent
-                         : item->Material.Blend);
+                         : item->material.blend);
             DrawItem(*item);
         }
 
         DrawParticles(list, camera);
 
-        for (std::size_t i = 0; i < list.Ui.size(); ++i)
-            if (list.Ui[i].Space == UiSpace::Camera && list.Ui[i].CameraIndex == cameraIndex)
-                DrawUi(list.Ui[i], camera.X, camera.Y, camera.Width, camera.Height, &view.Projection);
+        for (std::size_t i = 0; i < list.ui.size(); ++i)
+            if (list.ui[i].space == UiSpace::Camera && list.ui[i].cameraIndex == cameraIndex)
+                DrawUi(list.ui[i], camera.x, camera.y, camera.width, camera.height, &view.projection);
 
         glDisable(GL_SCISSOR_TEST);
         SetBlend(BlendMode::Opaque);
-        if (view.Grade.Enabled)
-            Grade(view.Grade, camera);
+        if (view.grade.enabled)
+            Grade(view.grade, camera);
     }
 
     void DrawParticles(const DrawList& list, const CameraFrame& camera)
     {
         std::vector<const ParticleBatch*> batches;
-        for (const ParticleBatch& batch : list.Particles)
-            if (!batch.Particles.empty() && (camera.View->LayerMask & (1u << (batch.Layer & 31))))
+        for (const ParticleBatch& batch : list.particles)
+            if (!batch.particles.empty() && (camera.view->layerMask & (1u << (batch.layer & 31))))
                 batches.push_back(&batch);
         // Blended smoke first, then fire adding its light on top.
         std::stable_sort(batches.begin(), batches.end(), [](const ParticleBatch* a, const ParticleBatch* b) {
-            return (a->Shape == ParticleShape::Fire) < (b->Shape == ParticleShape::Fire);
+            return (a->shape == ParticleShape::Fire) < (b->shape == ParticleShape::Fire);
         });
         if (batches.empty())
             return;
-        Particles->Use();
+        particles->Use();
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_CULL_FACE);
-        glBindVertexArray(ParticleVao);
+        glBindVertexArray(particleVao);
         for (const ParticleBatch* batch : batches)
         {
-            InstanceScratch.clear();
-            for (const Particle& p : batch->Particles)
-                InstanceScratch.push_back({{p.Position.x, p.Position.y, p.Position.z, p.Size},
-                                           {p.Colour.r, p.Colour.g, p.Colour.b, p.Colour.a},
-                                           glm::radians(p.Rotation)});
-            if (batch->Shape != ParticleShape::Fire)
+            instanceScratch.clear();
+            for (const Particle& p : batch->particles)
+                instanceScratch.push_back({{p.position.x, p.position.y, p.position.z, p.size},
+                                           {p.colour.r, p.colour.g, p.colour.b, p.colour.a},
+                                           glm::radians(p.rotation)});
+            if (batch->shape != ParticleShape::Fire)
             {
-                glm::vec3 eye = camera.Position, forward = camera.Forward;
+                glm::vec3 eye = camera.position, forward = camera.forward;
                 auto depth = [&](const ParticleInstance& p) {
-                    return glm::dot(glm::vec3(p.PositionSize[0], p.PositionSize[1], p.PositionSize[2]) - eye, forward);
+                    return glm::dot(glm::vec3(p.positionSize[0], p.positionSize[1], p.positionSize[2]) - eye, forward);
                 };
-                std::sort(InstanceScratch.begin(), InstanceScratch.end(),
+                std::sort(instanceScratch.begin(), instanceScratch.end(),
                           [&](const ParticleInstance& a, const ParticleInstance& b) { return depth(a) > depth(b); });
             }
-            int shape = static_cast<int>(batch->Shape);
-            glUniform1i(Particles->Uniform("uShape"), shape);
-            glUniform4fv(Particles->Uniform("uUvRect"), 1, glm::value_ptr(batch->UvRect));
-            BindTexture(batch->Shape == ParticleShape::Textured ? batch->TextureId : 0);
-            glBindBuffer(GL_ARRAY_BUFFER, InstanceVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(InstanceScratch.size() * sizeof(ParticleInstance)),
-                         InstanceScratch.data(), GL_STREAM_DRAW);
-            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(InstanceScratch.size()));
-            ++Stats.DrawCalls;
-            Stats.Triangles += static_cast<int>(InstanceScratch.size()) * 2;
+            int shape = static_cast<int>(batch->shape);
+            glUniform1i(particles->Uniform("uShape"), shape);
+            glUniform4fv(particles->Uniform("uUvRect"), 1, glm::value_ptr(batch->uvRect));
+            BindTexture(batch->shape == ParticleShape::Textured ? batch->textureId : 0);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(ParticleInstance)),
+                         instanceScratch.data(), GL_STREAM_DRAW);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instanceScratch.size()));
+            ++stats.drawCalls;
+            stats.triangles += static_cast<int>(instanceScratch.size()) * 2;
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -708,54 +708,54 @@ struct GlRenderer::Impl
     // Overlay batches cover the whole target; camera-space ones a camera's viewport, at a depth.
     void DrawUi(const UiBatch& batch, int x, int y, int width, int height, const glm::mat4* projection)
     {
-        if (batch.Quads.empty())
+        if (batch.quads.empty())
             return;
-        glm::vec2 canvas = batch.CanvasSize.x > 0.0f && batch.CanvasSize.y > 0.0f
-                               ? batch.CanvasSize
+        glm::vec2 canvas = batch.canvasSize.x > 0.0f && batch.canvasSize.y > 0.0f
+                               ? batch.canvasSize
                                : glm::vec2(static_cast<float>(width), static_cast<float>(height));
         auto depthAt = [&](float extra) {
             if (!projection)
                 return 0.0f;
-            glm::vec4 clip = *projection * glm::vec4(0.0f, 0.0f, batch.PlaneDistance + extra, 1.0f);
+            glm::vec4 clip = *projection * glm::vec4(0.0f, 0.0f, batch.planeDistance + extra, 1.0f);
             return std::clamp(clip.z / clip.w, -1.0f, 1.0f);
         };
-        UiScratch.clear();
-        for (const UiQuad& quad : batch.Quads)
+        uiScratch.clear();
+        for (const UiQuad& quad : batch.quads)
         {
-            float z = depthAt(quad.Depth);
-            std::uint8_t colour[4] = {ToByte(quad.Colour.r), ToByte(quad.Colour.g), ToByte(quad.Colour.b),
-                                      ToByte(quad.Colour.a)};
-            glm::vec2 uvs[4] = {quad.UvMin, {quad.UvMax.x, quad.UvMin.y}, quad.UvMax, {quad.UvMin.x, quad.UvMax.y}};
-            glm::vec2 low = glm::min(quad.UvMin, quad.UvMax), high = glm::max(quad.UvMin, quad.UvMax);
+            float z = depthAt(quad.depth);
+            std::uint8_t colour[4] = {ToByte(quad.colour.r), ToByte(quad.colour.g), ToByte(quad.colour.b),
+                                      ToByte(quad.colour.a)};
+            glm::vec2 uvs[4] = {quad.uvMin, {quad.uvMax.x, quad.uvMin.y}, quad.uvMax, {quad.uvMin.x, quad.uvMax.y}};
+            glm::vec2 low = glm::min(quad.uvMin, quad.uvMax), high = glm::max(quad.uvMin, quad.uvMax);
             for (int corner : {0, 1, 2, 0, 2, 3})
             {
-                glm::vec2 ndc = quad.Corners[corner] / canvas * 2.0f - 1.0f;
-                UiScratch.push_back({{ndc.x, ndc.y, z},
+                glm::vec2 ndc = quad.corners[corner] / canvas * 2.0f - 1.0f;
+                uiScratch.push_back({{ndc.x, ndc.y, z},
                                      {uvs[corner].x, uvs[corner].y},
                                      {colour[0], colour[1], colour[2], colour[3]},
                                      {low.x, low.y, high.x, high.y}});
             }
         }
-        Ui->Use();
-        glUniform1i(Ui->Uniform("uTexture"), 0);
-        glUniform1i(Ui->Uniform("uMode"), static_cast<int>(batch.Mode));
-        bool hasTexture = BindTexture(batch.TextureId);
-        glUniform1i(Ui->Uniform("uHasTexture"), hasTexture ? 1 : 0);
-        const SdfStyle& sdf = batch.Sdf;
-        glUniform1f(Ui->Uniform("uSpread"), std::max(sdf.Spread, 1e-3f));
-        glUniform4fv(Ui->Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.OutlineColour));
-        glUniform1f(Ui->Uniform("uOutlineWidth"), sdf.OutlineWidth);
-        glUniform4fv(Ui->Uniform("uShadowColour"), 1, glm::value_ptr(sdf.ShadowColour));
-        glUniform2fv(Ui->Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.ShadowOffset));
-        glUniform1f(Ui->Uniform("uShadowSoftness"), sdf.ShadowSoftness);
+        ui->Use();
+        glUniform1i(ui->Uniform("uTexture"), 0);
+        glUniform1i(ui->Uniform("uMode"), static_cast<int>(batch.mode));
+        bool hasTexture = BindTexture(batch.textureId);
+        glUniform1i(ui->Uniform("uHasTexture"), hasTexture ? 1 : 0);
+        const SdfStyle& sdf = batch.sdf;
+        glUniform1f(ui->Uniform("uSpread"), std::max(sdf.spread, 1e-3f));
+        glUniform4fv(ui->Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.outlineColour));
+        glUniform1f(ui->Uniform("uOutlineWidth"), sdf.outlineWidth);
+        glUniform4fv(ui->Uniform("uShadowColour"), 1, glm::value_ptr(sdf.shadowColour));
+        glUniform2fv(ui->Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.shadowOffset));
+        glUniform1f(ui->Uniform("uShadowSoftness"), sdf.shadowSoftness);
 
         glViewport(x, y, width, height);
         glEnable(GL_SCISSOR_TEST);
-        if (batch.Clip)
+        if (batch.clip)
         {
             glm::vec2 scale = glm::vec2(static_cast<float>(width), static_cast<float>(height)) / canvas;
-            glm::vec2 lo = glm::max(batch.Clip->Min, glm::vec2(0.0f)) * scale;
-            glm::vec2 hi = glm::min(batch.Clip->Max, canvas) * scale;
+            glm::vec2 lo = glm::max(batch.clip->min, glm::vec2(0.0f)) * scale;
+            glm::vec2 hi = glm::min(batch.clip->max, canvas) * scale;
             int sx = static_cast<int>(std::lround(lo.x)), sy = static_cast<int>(std::lround(lo.y));
             glScissor(x + sx, y + sy, std::max(0, static_cast<int>(std::lround(hi.x)) - sx),
                       std::max(0, static_cast<int>(std::lround(hi.y)) - sy));
@@ -772,62 +772,62 @@ struct GlRenderer::Impl
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(UiVao);
-        glBindBuffer(GL_ARRAY_BUFFER, UiVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(UiScratch.size() * sizeof(UiVertex)), UiScratch.data(),
+        glBindVertexArray(uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiScratch.size() * sizeof(UiVertex)), uiScratch.data(),
                      GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(UiScratch.size()));
-        ++Stats.DrawCalls;
-        Stats.Triangles += static_cast<int>(batch.Quads.size()) * 2;
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch.size()));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(batch.quads.size()) * 2;
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
 
     void Grade(const ColourGrade& grade, const CameraFrame& camera)
     {
-        GLuint scene = SceneFbo;
-        EnsurePost(SceneWidth, SceneHeight);
+        GLuint scene = sceneFbo;
+        EnsurePost(sceneWidth, sceneHeight);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, PostFbo);
-        int x1 = camera.X + camera.Width, y1 = camera.Y + camera.Height;
-        glBlitFramebuffer(camera.X, camera.Y, x1, y1, camera.X, camera.Y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postFbo);
+        int x1 = camera.x + camera.width, y1 = camera.y + camera.height;
+        glBlitFramebuffer(camera.x, camera.y, x1, y1, camera.x, camera.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, scene);
-        Post->Use();
+        post->Use();
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, PostTexture);
-        glUniform1i(Post->Uniform("uScene"), 0);
-        float w = static_cast<float>(SceneWidth), h = static_cast<float>(SceneHeight);
-        glUniform4f(Post->Uniform("uUvRect"), camera.X / w, camera.Y / h, x1 / w, y1 / h);
-        glUniform3fv(Post->Uniform("uTint"), 1, glm::value_ptr(grade.Tint));
-        glUniform3fv(Post->Uniform("uLift"), 1, glm::value_ptr(grade.Lift));
-        glUniform2f(Post->Uniform("uSaturationContrast"), grade.Saturation, grade.Contrast);
-        glUniform1f(Post->Uniform("uVignette"), grade.Vignette);
-        glUniform3fv(Post->Uniform("uVignetteColour"), 1, glm::value_ptr(grade.VignetteColour));
-        glUniform1f(Post->Uniform("uAspect"), static_cast<float>(camera.Width) / std::max(camera.Height, 1));
-        glViewport(camera.X, camera.Y, camera.Width, camera.Height);
+        glBindTexture(GL_TEXTURE_2D, postTexture);
+        glUniform1i(post->Uniform("uScene"), 0);
+        float w = static_cast<float>(sceneWidth), h = static_cast<float>(sceneHeight);
+        glUniform4f(post->Uniform("uUvRect"), camera.x / w, camera.y / h, x1 / w, y1 / h);
+        glUniform3fv(post->Uniform("uTint"), 1, glm::value_ptr(grade.tint));
+        glUniform3fv(post->Uniform("uLift"), 1, glm::value_ptr(grade.lift));
+        glUniform2f(post->Uniform("uSaturationContrast"), grade.saturation, grade.contrast);
+        glUniform1f(post->Uniform("uVignette"), grade.vignette);
+        glUniform3fv(post->Uniform("uVignetteColour"), 1, glm::value_ptr(grade.vignetteColour));
+        glUniform1f(post->Uniform("uAspect"), static_cast<float>(camera.width) / std::max(camera.height, 1));
+        glViewport(camera.x, camera.y, camera.width, camera.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        glBindVertexArray(EmptyVao);
+        glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++Stats.DrawCalls;
+        ++stats.drawCalls;
         glEnable(GL_DEPTH_TEST);
     }
 
     void Forget()
     {
-        for (auto it = Meshes.begin(); it != Meshes.end();)
-            if (Frame - it->second.LastFrame > ForgetAfterFrames)
+        for (auto it = meshes.begin(); it != meshes.end();)
+            if (frame - it->second.lastFrame > ForgetAfterFrames)
             {
                 Release(it->second);
-                it = Meshes.erase(it);
+                it = meshes.erase(it);
             }
             else
                 ++it;
-        for (auto it = Textures.begin(); it != Textures.end();)
-            if (Frame - it->second.LastFrame > ForgetAfterFrames)
+        for (auto it = textures.begin(); it != textures.end();)
+            if (frame - it->second.lastFrame > ForgetAfterFrames)
             {
-                glDeleteTextures(1, &it->second.Texture);
-                it = Textures.erase(it);
+                glDeleteTextures(1, &it->second.id);
+                it = textures.erase(it);
             }
             else
                 ++it;
@@ -835,21 +835,21 @@ struct GlRenderer::Impl
 
     void Render(const DrawList& list, const RenderTarget& target)
     {
-        if (target.Width <= 0 || target.Height <= 0)
+        if (target.width <= 0 || target.height <= 0)
             return;
-        ++Frame;
-        Stats = {};
-        FrameTextures.clear();
-        for (const auto& texture : list.Textures)
+        ++frame;
+        stats = {};
+        frameTextures.clear();
+        for (const auto& texture : list.textures)
             if (texture)
-                FrameTextures[texture->Id()] = texture.get();
+                frameTextures[texture->Id()] = texture.get();
 
-        int samples = std::max(target.Samples, 1);
+        int samples = std::max(target.samples, 1);
         // The scene always goes through a picture of our own: it carries the depth buffer and lets the
         // colour grade read back what a camera drew.
-        EnsureScene(target.Width, target.Height, samples > 1 ? samples : 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo);
-        glViewport(0, 0, target.Width, target.Height);
+        EnsureScene(target.width, target.height, samples > 1 ? samples : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glViewport(0, 0, target.width, target.height);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -857,40 +857,40 @@ struct GlRenderer::Impl
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
 
-        std::vector<std::size_t> order(list.Cameras.size());
+        std::vector<std::size_t> order(list.cameras.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
         std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return list.Cameras[a].Depth < list.Cameras[b].Depth; });
+                         [&](std::size_t a, std::size_t b) { return list.cameras[a].depth < list.cameras[b].depth; });
         for (std::size_t index : order)
         {
-            const CameraView& view = list.Cameras[index];
+            const CameraView& view = list.cameras[index];
             CameraFrame camera;
-            camera.View = &view;
-            camera.ViewProj = view.Projection * view.View;
-            camera.InverseViewProj = glm::inverse(camera.ViewProj);
-            glm::mat4 world = glm::inverse(view.View);
-            camera.Right = glm::normalize(glm::vec3(world[0]));
-            camera.Up = glm::normalize(glm::vec3(world[1]));
-            camera.Forward = glm::normalize(glm::vec3(world[2]));
-            camera.Position = glm::vec3(world[3]);
-            camera.X = static_cast<int>(std::lround(view.Viewport.X * target.Width));
-            camera.Y = static_cast<int>(std::lround(view.Viewport.Y * target.Height));
-            camera.Width = std::max(1, static_cast<int>(std::lround(view.Viewport.Width * target.Width)));
-            camera.Height = std::max(1, static_cast<int>(std::lround(view.Viewport.Height * target.Height)));
+            camera.view = &view;
+            camera.viewProj = view.projection * view.view;
+            camera.inverseViewProj = glm::inverse(camera.viewProj);
+            glm::mat4 world = glm::inverse(view.view);
+            camera.right = glm::normalize(glm::vec3(world[0]));
+            camera.up = glm::normalize(glm::vec3(world[1]));
+            camera.forward = glm::normalize(glm::vec3(world[2]));
+            camera.position = glm::vec3(world[3]);
+            camera.x = static_cast<int>(std::lround(view.viewport.x * target.width));
+            camera.y = static_cast<int>(std::lround(view.viewport.y * target.height));
+            camera.width = std::max(1, static_cast<int>(std::lround(view.viewport.width * target.width)));
+            camera.height = std::max(1, static_cast<int>(std::lround(view.viewport.height * target.height)));
             DrawCamera(list, camera, index);
         }
 
-        for (const UiBatch& batch : list.Ui)
-            if (batch.Space == UiSpace::Overlay)
-                DrawUi(batch, 0, 0, target.Width, target.Height, nullptr);
+        for (const UiBatch& batch : list.ui)
+            if (batch.space == UiSpace::Overlay)
+                DrawUi(batch, 0, 0, target.width, target.height, nullptr);
 
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, SceneFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer);
-        glBlitFramebuffer(0, 0, target.Width, target.Height, 0, 0, target.Width, target.Height, GL_COLOR_BUFFER_BIT,
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glBindVertexArray(0);
         Forget();
     }
@@ -907,7 +907,7 @@ void GlRenderer::Render(const Engine::DrawList& list, const RenderTarget& target
 
 const RenderStats& GlRenderer::Stats() const
 {
-    return _impl->Stats;
+    return _impl->stats;
 }
 
 std::vector<std::uint8_t> ReadFramebufferRgba(GLuint framebuffer, int width, int height)

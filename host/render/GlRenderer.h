@@ -18,19 +18,19 @@ namespace Host
 {
 struct RenderTarget
 {
-    GLuint Framebuffer = 0; // 0 is the window
-    int Width = 0;
-    int Height = 0;
-    int Samples = 4; // 1 draws straight into the target
+    GLuint framebuffer = 0; // 0 is the window
+    int width = 0;
+    int height = 0;
+    int samples = 4; // 1 draws straight into the target
 };
 
 struct RenderStats
 {
-    int DrawCalls = 0;
-    int Triangles = 0;
-    int CulledItems = 0;
-    int MeshUploads = 0;
-    int TextureUploads = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int culledItems = 0;
+    int meshUploads = 0;
+    int textureUploads = 0;
 };
 
 class GlRenderer

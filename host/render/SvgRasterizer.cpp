@@ -27,12 +27,12 @@ Engine::Image SvgRasterizer::RasterizeSvg(std::string_view svgText, int width, i
     if (!rgba)
         throw std::runtime_error(fmt::format("Cannot convert SVG art to RGBA: {}", SDL_GetError()));
     Engine::Image image;
-    image.Width = rgba->w;
-    image.Height = rgba->h;
-    image.Pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.Pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+        std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);

@@ -42,39 +42,39 @@ glm::vec3 SunFrom(float yawDegrees, float elevationDegrees)
 
 struct SkyLook
 {
-    const char* Name;
-    unsigned Fog;
-    glm::vec3 Horizon;
-    glm::vec3 Zenith;
-    glm::vec3 Sun;
-    glm::vec3 SunColour;
-    glm::vec3 CloudColour;
-    glm::vec3 CloudShade;
-    float Cover;
-    glm::vec3 Deep;
-    glm::vec3 Scatter;
-    glm::vec3 AmbientSky;
-    glm::vec3 AmbientGround;
-    float FogEnd;
+    const char* name;
+    unsigned fog;
+    glm::vec3 horizon;
+    glm::vec3 zenith;
+    glm::vec3 sun;
+    glm::vec3 sunColour;
+    glm::vec3 cloudColour;
+    glm::vec3 cloudShade;
+    float cover;
+    glm::vec3 deep;
+    glm::vec3 scatter;
+    glm::vec3 ambientSky;
+    glm::vec3 ambientGround;
+    float fogEnd;
 };
 
 // clang-format off
 const SkyLook Looks[] = {
-    {.Name = "morning", .Fog = 0xE9C185, .Horizon = {0.99f, 0.86f, 0.62f}, .Zenith = {0.38f, 0.60f, 0.92f},
-     .Sun = SunFrom(140.0f, 14.0f), .SunColour = {1.0f, 0.86f, 0.62f},
-     .CloudColour = {1.0f, 0.93f, 0.84f}, .CloudShade = {0.70f, 0.66f, 0.70f}, .Cover = 0.45f,
-     .Deep = {0.04f, 0.17f, 0.25f}, .Scatter = {0.10f, 0.42f, 0.42f},
-     .AmbientSky = {0.55f, 0.62f, 0.72f}, .AmbientGround = {0.32f, 0.30f, 0.26f}, .FogEnd = 2300.0f},
-    {.Name = "sunset", .Fog = 0xD66D34, .Horizon = {0.93f, 0.52f, 0.28f}, .Zenith = {0.25f, 0.22f, 0.42f},
-     .Sun = SunFrom(-6.0f, 4.0f), .SunColour = {1.0f, 0.58f, 0.28f},
-     .CloudColour = {1.0f, 0.66f, 0.50f}, .CloudShade = {0.46f, 0.30f, 0.40f}, .Cover = 0.5f,
-     .Deep = {0.10f, 0.12f, 0.22f}, .Scatter = {0.35f, 0.25f, 0.22f},
-     .AmbientSky = {0.50f, 0.42f, 0.52f}, .AmbientGround = {0.30f, 0.20f, 0.18f}, .FogEnd = 2100.0f},
-    {.Name = "day", .Fog = 0x6ABBCF, .Horizon = {0.55f, 0.80f, 0.92f}, .Zenith = {0.12f, 0.42f, 0.82f},
-     .Sun = SunFrom(225.0f, 40.0f), .SunColour = {1.0f, 0.97f, 0.90f},
-     .CloudColour = {1.0f, 1.0f, 1.0f}, .CloudShade = {0.70f, 0.78f, 0.88f}, .Cover = 0.42f,
-     .Deep = {0.01f, 0.19f, 0.32f}, .Scatter = {0.04f, 0.50f, 0.55f},
-     .AmbientSky = {0.55f, 0.70f, 0.85f}, .AmbientGround = {0.28f, 0.32f, 0.34f}, .FogEnd = 2600.0f},
+    {.name = "morning", .fog = 0xE9C185, .horizon = {0.99f, 0.86f, 0.62f}, .zenith = {0.38f, 0.60f, 0.92f},
+     .sun = SunFrom(140.0f, 14.0f), .sunColour = {1.0f, 0.86f, 0.62f},
+     .cloudColour = {1.0f, 0.93f, 0.84f}, .cloudShade = {0.70f, 0.66f, 0.70f}, .cover = 0.45f,
+     .deep = {0.04f, 0.17f, 0.25f}, .scatter = {0.10f, 0.42f, 0.42f},
+     .ambientSky = {0.55f, 0.62f, 0.72f}, .ambientGround = {0.32f, 0.30f, 0.26f}, .fogEnd = 2300.0f},
+    {.name = "sunset", .fog = 0xD66D34, .horizon = {0.93f, 0.52f, 0.28f}, .zenith = {0.25f, 0.22f, 0.42f},
+     .sun = SunFrom(-6.0f, 4.0f), .sunColour = {1.0f, 0.58f, 0.28f},
+     .cloudColour = {1.0f, 0.66f, 0.50f}, .cloudShade = {0.46f, 0.30f, 0.40f}, .cover = 0.5f,
+     .deep = {0.10f, 0.12f, 0.22f}, .scatter = {0.35f, 0.25f, 0.22f},
+     .ambientSky = {0.50f, 0.42f, 0.52f}, .ambientGround = {0.30f, 0.20f, 0.18f}, .fogEnd = 2100.0f},
+    {.name = "day", .fog = 0x6ABBCF, .horizon = {0.55f, 0.80f, 0.92f}, .zenith = {0.12f, 0.42f, 0.82f},
+     .sun = SunFrom(225.0f, 40.0f), .sunColour = {1.0f, 0.97f, 0.90f},
+     .cloudColour = {1.0f, 1.0f, 1.0f}, .cloudShade = {0.70f, 0.78f, 0.88f}, .cover = 0.42f,
+     .deep = {0.01f, 0.19f, 0.32f}, .scatter = {0.04f, 0.50f, 0.55f},
+     .ambientSky = {0.55f, 0.70f, 0.85f}, .ambientGround = {0.28f, 0.32f, 0.34f}, .fogEnd = 2600.0f},
 };
 // clang-format on
 
@@ -90,13 +90,13 @@ std::shared_ptr<Mesh> BuildWarship()
     };
 
     HullShape lines;
-    lines.Length = 56.0f;
-    lines.Beam = 7.0f;
-    lines.Draft = 2.2f;
-    lines.Freeboard = 2.6f;
-    lines.BowSheer = 1.6f;
-    lines.TopsideColour = {0.50f, 0.53f, 0.57f, 1.0f};
-    lines.DeckColour = {0.40f, 0.42f, 0.44f, 1.0f};
+    lines.length = 56.0f;
+    lines.beam = 7.0f;
+    lines.draft = 2.2f;
+    lines.freeboard = 2.6f;
+    lines.bowSheer = 1.6f;
+    lines.topsideColour = {0.50f, 0.53f, 0.57f, 1.0f};
+    lines.deckColour = {0.40f, 0.42f, 0.44f, 1.0f};
     auto ship = std::make_shared<Mesh>(MeshBuilder::Hull(lines));
 
     // Superstructure: a stepped bridge forward, a long deckhouse, the after control position.
@@ -125,12 +125,12 @@ std::shared_ptr<Mesh> BuildWarship()
     // Turrets: two forward, one superfiring, two aft.
     struct Mount
     {
-        float Z, Y, Facing;
+        float z, y, facing;
     };
     for (Mount m :
          {Mount{17.5f, 3.2f, 0.0f}, Mount{12.5f, 4.1f, 0.0f}, Mount{-17.0f, 3.0f, 180.0f}, Mount{-21.5f, 2.9f, 180.0f}})
     {
-        glm::mat4 base = at(0, m.Y, m.Z) * glm::rotate(glm::mat4(1.0f), glm::radians(m.Facing), glm::vec3(0, 1, 0));
+        glm::mat4 base = at(0, m.y, m.z) * glm::rotate(glm::mat4(1.0f), glm::radians(m.facing), glm::vec3(0, 1, 0));
         MeshBuilder::Merge(*ship, MeshBuilder::Cylinder(2.0f, 2.0f, 0.4f, 16), base, darkGrey);
         MeshBuilder::Merge(*ship, MeshBuilder::TaperedBox({3.2f, 3.8f}, {2.6f, 2.8f}, 1.3f, 0.3f),
                            base * at(0, 0.8f, 0), grey);
@@ -166,21 +166,21 @@ std::shared_ptr<Mesh> BuildIsland(std::uint32_t seed, float radius, float height
             glm::vec4 colour = t < 0.2f ? glm::vec4(0.78f, 0.72f, 0.58f, 1) : glm::vec4(0.30f, 0.50f, 0.26f, 1);
             if (t > 0.7f)
                 colour = {0.42f, 0.46f, 0.36f, 1};
-            island->Vertices.push_back({{std::cos(a) * rr, y, std::sin(a) * rr}, {0, 1, 0}, colour, {0, 0}});
+            island->vertices.push_back({{std::cos(a) * rr, y, std::sin(a) * rr}, {0, 1, 0}, colour, {0, 0}});
         }
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < around; ++s)
         {
             std::uint32_t a = r * around + s, b = r * around + (s + 1) % around;
             std::uint32_t c = a + around, d = b + around;
-            island->Indices.insert(island->Indices.end(), {a, c, d, a, d, b});
+            island->indices.insert(island->indices.end(), {a, c, d, a, d, b});
         }
     island->MarkChanged();
     island->RecalculateNormals();
     // The winding above faces outwards only for one handedness; check it and turn it if needed.
-    if (island->Vertices[around + 1].Normal.y < 0.0f)
-        for (std::size_t i = 0; i < island->Indices.size(); i += 3)
-            std::swap(island->Indices[i + 1], island->Indices[i + 2]);
+    if (island->vertices[around + 1].normal.y < 0.0f)
+        for (std::size_t i = 0; i < island->indices.size(); i += 3)
+            std::swap(island->indices[i + 1], island->indices[i + 2]);
     MeshBuilder::MakeFlat(*island);
     return island;
 }
@@ -254,47 +254,47 @@ struct DemoScene
     DrawList Frame(const SkyLook& look, float time) const
     {
         DrawList list;
-        list.Time = time;
+        list.time = time;
         CameraView camera;
         glm::vec3 eye{0.0f, 12.0f, 0.0f};
         glm::vec3 forward = glm::normalize(glm::vec3(0.0f, -0.075f, 1.0f));
-        camera.View = glm::lookAtLH(eye, eye + forward, glm::vec3(0, 1, 0));
-        camera.Projection = glm::perspectiveLH_NO(glm::radians(50.0f), float(Width) / Height, 0.5f, 6000.0f);
-        list.Cameras.push_back(camera);
+        camera.view = glm::lookAtLH(eye, eye + forward, glm::vec3(0, 1, 0));
+        camera.projection = glm::perspectiveLH_NO(glm::radians(50.0f), float(Width) / Height, 0.5f, 6000.0f);
+        list.cameras.push_back(camera);
 
-        glm::vec3 fog = Hex(look.Fog);
-        list.Fog = {true, fog, 120.0f, look.FogEnd};
-        list.Light = {-look.Sun, look.SunColour, 1.05f};
-        list.Ambient = {look.AmbientSky, look.AmbientGround, 1.0f};
-        list.Sky.ZenithColour = look.Zenith;
-        list.Sky.HorizonColour = look.Horizon;
-        list.Sky.SunDirection = look.Sun;
-        list.Sky.SunColour = look.SunColour;
-        list.Sky.CloudColour = look.CloudColour;
-        list.Sky.CloudShadeColour = look.CloudShade;
-        list.Sky.CloudCover = look.Cover;
-        list.Sky.Haze = 0.45f;
-        list.Sea.Enabled = true;
-        list.Sea.DeepColour = look.Deep;
-        list.Sea.ScatterColour = look.Scatter;
+        glm::vec3 fog = Hex(look.fog);
+        list.fog = {true, fog, 120.0f, look.fogEnd};
+        list.light = {-look.sun, look.sunColour, 1.05f};
+        list.ambient = {look.ambientSky, look.ambientGround, 1.0f};
+        list.sky.zenithColour = look.zenith;
+        list.sky.horizonColour = look.horizon;
+        list.sky.sunDirection = look.sun;
+        list.sky.sunColour = look.sunColour;
+        list.sky.cloudColour = look.cloudColour;
+        list.sky.cloudShadeColour = look.cloudShade;
+        list.sky.cloudCover = look.cover;
+        list.sky.haze = 0.45f;
+        list.sea.enabled = true;
+        list.sea.deepColour = look.deep;
+        list.sea.scatterColour = look.scatter;
 
         // The ship sails broadside, bow to the right, pitching a little.
         glm::mat4 ship = glm::translate(glm::mat4(1.0f), {8.0f, 0.0f, 150.0f}) *
                          glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 1, 0)) *
                          glm::rotate(glm::mat4(1.0f), glm::radians(0.6f * std::sin(time * 0.8f)), glm::vec3(1, 0, 0));
         Material hull;
-        hull.Kind = MaterialKind::WaterTinted;
-        list.Items.push_back({Ship, hull, ship, 0});
+        hull.kind = MaterialKind::WaterTinted;
+        list.items.push_back({Ship, hull, ship, 0});
 
         Material rock;
-        list.Items.push_back({IslandA, rock, glm::translate(glm::mat4(1.0f), {-260.0f, 0.0f, 1250.0f}), 0});
-        list.Items.push_back({IslandB, rock, glm::translate(glm::mat4(1.0f), {380.0f, 0.0f, 1650.0f}), 0});
+        list.items.push_back({IslandA, rock, glm::translate(glm::mat4(1.0f), {-260.0f, 0.0f, 1250.0f}), 0});
+        list.items.push_back({IslandB, rock, glm::translate(glm::mat4(1.0f), {380.0f, 0.0f, 1650.0f}), 0});
 
         // Funnel smoke blown aft and to the side, and a fire with its own dark smoke on the after deck.
         std::mt19937 random(3);
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
         ParticleBatch smoke;
-        smoke.Shape = ParticleShape::Smoke;
+        smoke.shape = ParticleShape::Smoke;
         for (float funnelZ : {0.5f, -6.5f})
         {
             glm::vec3 top = glm::vec3(ship * glm::vec4(0.0f, 8.6f, funnelZ - 0.4f, 1.0f));
@@ -303,7 +303,7 @@ struct DemoScene
                 float t = (i + std::fmod(time * 0.6f, 1.0f)) / 22.0f;
                 glm::vec3 p = top + glm::vec3(-t * 34.0f, t * 9.0f + t * t * 4.0f, t * 10.0f) +
                               glm::vec3(unit(random), unit(random), unit(random)) * (0.4f + t * 2.0f);
-                smoke.Particles.push_back({p,
+                smoke.particles.push_back({p,
                                            2.2f + t * 10.0f,
                                            unit(random) * 180.0f,
                                            {0.55f, 0.55f, 0.57f, 0.55f * (1.0f - t) * std::min(1.0f, t * 8.0f)}});
@@ -314,43 +314,43 @@ struct DemoScene
         {
             float t = (i + std::fmod(time, 1.0f)) / 18.0f;
             glm::vec3 p = hit + glm::vec3(-t * 18.0f + unit(random) * t * 2.0f, t * 16.0f, t * 5.0f + unit(random));
-            smoke.Particles.push_back({p,
+            smoke.particles.push_back({p,
                                        2.5f + t * 9.0f,
                                        unit(random) * 180.0f,
                                        {0.16f, 0.15f, 0.15f, 0.8f * (1.0f - t) * std::min(1.0f, t * 6.0f)}});
         }
-        list.Particles.push_back(smoke);
+        list.particles.push_back(smoke);
         ParticleBatch fire;
-        fire.Shape = ParticleShape::Fire;
+        fire.shape = ParticleShape::Fire;
         for (int i = 0; i < 14; ++i)
         {
             float t = (i + std::fmod(time * 2.0f, 1.0f)) / 14.0f;
             glm::vec3 p = hit + glm::vec3(unit(random) * 1.5f - t * 2.0f, t * 3.5f, unit(random) * 1.2f);
-            fire.Particles.push_back(
+            fire.particles.push_back(
                 {p, 3.2f * (1.0f - t * 0.6f), unit(random) * 180.0f, {1.0f, 0.9f, 0.8f, 1.0f - t}});
         }
-        list.Particles.push_back(fire);
+        list.particles.push_back(fire);
 
         // A few UI pieces: the top bar, the scope, the fire button.
         UiBatch art;
-        art.TextureId = list.Use(Atlas.Texture());
-        art.CanvasSize = {1080.0f, 1920.0f};
-        art.Quads.push_back(UiQuad::Rect({40.0f, 1700.0f}, {1040.0f, 1860.0f}, PanelUv, glm::vec4(1.0f)));
-        art.Quads.push_back(UiQuad::Rect({800.0f, 220.0f}, {1040.0f, 460.0f}, ButtonUv, glm::vec4(1.0f)));
-        art.Quads.push_back(
+        art.textureId = list.Use(Atlas.Texture());
+        art.canvasSize = {1080.0f, 1920.0f};
+        art.quads.push_back(UiQuad::Rect({40.0f, 1700.0f}, {1040.0f, 1860.0f}, PanelUv, glm::vec4(1.0f)));
+        art.quads.push_back(UiQuad::Rect({800.0f, 220.0f}, {1040.0f, 460.0f}, ButtonUv, glm::vec4(1.0f)));
+        art.quads.push_back(
             UiQuad::Rect({80.0f, 1760.0f}, {560.0f, 1800.0f}, WhiteUv, glm::vec4(0.05f, 0.1f, 0.18f, 1.0f)));
-        art.Quads.push_back(
+        art.quads.push_back(
             UiQuad::Rect({84.0f, 1764.0f}, {420.0f, 1796.0f}, WhiteUv, glm::vec4(0.19f, 0.99f, 1.0f, 1.0f)));
-        list.Ui.push_back(art);
+        list.ui.push_back(art);
         UiBatch scope;
-        scope.TextureId = list.Use(Scope);
-        scope.Mode = UiTextureMode::GlyphSdf;
-        scope.CanvasSize = {1080.0f, 1920.0f};
-        scope.Sdf.Spread = 8.0f;
-        scope.Sdf.OutlineColour = {0.02f, 0.05f, 0.12f, 0.7f};
-        scope.Sdf.OutlineWidth = 2.5f;
-        scope.Quads.push_back(UiQuad::Rect({240.0f, 700.0f}, {840.0f, 1300.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)));
-        list.Ui.push_back(scope);
+        scope.textureId = list.Use(Scope);
+        scope.mode = UiTextureMode::GlyphSdf;
+        scope.canvasSize = {1080.0f, 1920.0f};
+        scope.sdf.spread = 8.0f;
+        scope.sdf.outlineColour = {0.02f, 0.05f, 0.12f, 0.7f};
+        scope.sdf.outlineWidth = 2.5f;
+        scope.quads.push_back(UiQuad::Rect({240.0f, 700.0f}, {840.0f, 1300.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)));
+        list.ui.push_back(scope);
         return list;
     }
 };
@@ -382,24 +382,24 @@ TEST(RenderDemo, DrawsTheThreeSkiesAtPhoneSize)
         DrawList list = scene.Frame(look, 12.0f);
         renderer.Render(list, gl.Target());
         std::vector<std::uint8_t> rgba = gl.ReadRgba();
-        Host::WritePng(folder / (std::string(look.Name) + ".png"), Width, Height, rgba);
+        Host::WritePng(folder / (std::string(look.name) + ".png"), Width, Height, rgba);
 
         // Just above the horizon the sky is the fog's colour, so the sea's far edge melts into it; and
         // just below it the sea has faded into the same colour.
         DrawList bare = list;
-        bare.Items.clear();
-        bare.Particles.clear();
-        bare.Ui.clear();
+        bare.items.clear();
+        bare.particles.clear();
+        bare.ui.clear();
         renderer.Render(bare, gl.Target());
         std::vector<std::uint8_t> empty = gl.ReadRgba();
-        glm::mat4 viewProj = list.Cameras[0].Projection * list.Cameras[0].View;
+        glm::mat4 viewProj = list.cameras[0].projection * list.cameras[0].view;
         glm::vec4 horizon = viewProj * glm::vec4(0.0f, 12.0f, 1e5f, 1.0f);
         int horizonRow = static_cast<int>((1.0f - (horizon.y / horizon.w * 0.5f + 0.5f)) * Height);
-        glm::vec3 fog = Hex(look.Fog);
+        glm::vec3 fog = Hex(look.fog);
         for (int x : {30, Width / 2, Width - 30})
         {
-            EXPECT_LT(glm::length(PixelAt(empty, x, horizonRow - 2) - fog), 0.08f) << look.Name << " above the horizon";
-            EXPECT_LT(glm::length(PixelAt(empty, x, horizonRow + 2) - fog), 0.08f) << look.Name << " below the horizon";
+            EXPECT_LT(glm::length(PixelAt(empty, x, horizonRow - 2) - fog), 0.08f) << look.name << " above the horizon";
+            EXPECT_LT(glm::length(PixelAt(empty, x, horizonRow + 2) - fog), 0.08f) << look.name << " below the horizon";
         }
 
         for (int frame = 0; frame < 15; ++frame)

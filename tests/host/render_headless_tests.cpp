@@ -29,10 +29,10 @@ protected:
     {
         CameraView camera;
         glm::vec3 eye{0.0f, 10.0f, 0.0f};
-        camera.View = glm::lookAtLH(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
-        camera.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.5f, 5000.0f);
-        camera.Clear = clear;
-        camera.ClearColour = {0.0f, 0.0f, 0.0f, 1.0f};
+        camera.view = glm::lookAtLH(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+        camera.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.5f, 5000.0f);
+        camera.clear = clear;
+        camera.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
         return camera;
     }
 
@@ -41,8 +41,8 @@ protected:
     {
         static auto box = std::make_shared<Mesh>(MeshBuilder::Box({1.0f, 1.0f, 1.0f}));
         Material material;
-        material.Kind = kind;
-        material.Colour = colour;
+        material.kind = kind;
+        material.colour = colour;
         return {box, material, glm::translate(glm::mat4(1.0f), position) * glm::scale(glm::mat4(1.0f), glm::vec3(size)),
                 0};
     }
@@ -74,13 +74,13 @@ protected:
 TEST_F(RenderHeadless, SkyAboveTheHorizonAndFogColourBelowIt)
 {
     DrawList list;
-    list.Cameras.push_back(LevelCamera(ClearFlags::Sky));
-    list.Fog = {true, {0.9f, 0.6f, 0.3f}, 10.0f, 100.0f};
-    list.Sky.ZenithColour = list.Sky.HorizonColour = {0.1f, 0.3f, 0.9f};
-    list.Sky.CloudCover = 0.0f;
-    list.Sky.SunGlow = 0.0f;
-    list.Sky.SunDirection = {0.0f, 0.3f, -1.0f}; // behind the camera
-    list.Sky.Haze = 0.0f;
+    list.cameras.push_back(LevelCamera(ClearFlags::Sky));
+    list.fog = {true, {0.9f, 0.6f, 0.3f}, 10.0f, 100.0f};
+    list.sky.zenithColour = list.sky.horizonColour = {0.1f, 0.3f, 0.9f};
+    list.sky.cloudCover = 0.0f;
+    list.sky.sunGlow = 0.0f;
+    list.sky.sunDirection = {0.0f, 0.3f, -1.0f}; // behind the camera
+    list.sky.haze = 0.0f;
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, 4), glm::vec3(0.1f, 0.3f, 0.9f), 0.03f));
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size - 4), glm::vec3(0.9f, 0.6f, 0.3f), 0.03f));
@@ -90,51 +90,51 @@ TEST_F(RenderHeadless, UnlitColourFogAndLayers)
 {
     const glm::vec3 fog{0.2f, 0.8f, 0.4f};
     DrawList list;
-    list.Cameras.push_back(LevelCamera());
-    list.Fog = {true, fog, 100.0f, 300.0f};
-    list.Items.push_back(BoxAt({0.0f, 10.0f, 20.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
+    list.cameras.push_back(LevelCamera());
+    list.fog = {true, fog, 100.0f, 300.0f};
+    list.items.push_back(BoxAt({0.0f, 10.0f, 20.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
     // Left: halfway into the fog; right: past its end.
-    list.Items.push_back(BoxAt({-60.0f, 10.0f, 200.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 40.0f));
-    list.Items.push_back(BoxAt({150.0f, 10.0f, 600.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 80.0f));
+    list.items.push_back(BoxAt({-60.0f, 10.0f, 200.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 40.0f));
+    list.items.push_back(BoxAt({150.0f, 10.0f, 600.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 80.0f));
     // On a layer this camera does not see.
     DrawItem hidden = BoxAt({0.0f, 3.0f, 20.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 4.0f);
-    hidden.Layer = 5;
-    list.Cameras[0].LayerMask = ~(1u << 5);
-    list.Items.push_back(hidden);
+    hidden.layer = 5;
+    list.cameras[0].layerMask = ~(1u << 5);
+    list.items.push_back(hidden);
     auto rgba = Draw(list);
 
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
     // Fog goes by distance from the eye: the middle of the near face is this far into it.
     float into = (glm::length(glm::vec2(60.0f, 180.0f)) - 100.0f) / 200.0f;
     glm::vec3 halfway = glm::mix(glm::vec3(0.0f, 0.0f, 1.0f), fog, into);
-    glm::vec4 left = list.Cameras[0].Projection * list.Cameras[0].View * glm::vec4(-60.0f, 10.0f, 180.0f, 1.0f);
+    glm::vec4 left = list.cameras[0].projection * list.cameras[0].view * glm::vec4(-60.0f, 10.0f, 180.0f, 1.0f);
     int leftX = static_cast<int>((left.x / left.w * 0.5f + 0.5f) * Size);
     EXPECT_TRUE(NearColour(At(rgba, leftX, Size / 2), halfway, 0.03f));
-    glm::vec4 right = list.Cameras[0].Projection * list.Cameras[0].View * glm::vec4(150.0f, 10.0f, 560.0f, 1.0f);
+    glm::vec4 right = list.cameras[0].projection * list.cameras[0].view * glm::vec4(150.0f, 10.0f, 560.0f, 1.0f);
     int rightX = static_cast<int>((right.x / right.w * 0.5f + 0.5f) * Size);
     EXPECT_TRUE(NearColour(At(rgba, rightX, Size / 2), fog, 0.02f));
     // Where the hidden box would be, only the clear colour.
-    glm::vec4 below = list.Cameras[0].Projection * list.Cameras[0].View * glm::vec4(0.0f, 3.0f, 18.0f, 1.0f);
+    glm::vec4 below = list.cameras[0].projection * list.cameras[0].view * glm::vec4(0.0f, 3.0f, 18.0f, 1.0f);
     int belowY = static_cast<int>((0.5f - below.y / below.w * 0.5f) * Size);
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, belowY), glm::vec3(0.0f), 0.02f));
-    EXPECT_EQ(Renderer.Stats().CulledItems, 0);
+    EXPECT_EQ(Renderer.Stats().culledItems, 0);
 }
 
 TEST_F(RenderHeadless, CamerasDrawInDepthOrderIntoTheirViewports)
 {
     DrawList list;
     CameraView overlay = LevelCamera(ClearFlags::DepthOnly);
-    overlay.Depth = 5.0f;
-    overlay.Viewport = {0.5f, 0.0f, 0.5f, 1.0f};
-    overlay.LayerMask = 1u << 2;
-    list.Cameras.push_back(overlay); // listed first, drawn last
+    overlay.depth = 5.0f;
+    overlay.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    overlay.layerMask = 1u << 2;
+    list.cameras.push_back(overlay); // listed first, drawn last
     CameraView main = LevelCamera();
-    main.ClearColour = {0.0f, 0.0f, 1.0f, 1.0f};
-    main.LayerMask = 1u << 0;
-    list.Cameras.push_back(main);
+    main.clearColour = {0.0f, 0.0f, 1.0f, 1.0f};
+    main.layerMask = 1u << 0;
+    list.cameras.push_back(main);
     DrawItem green = BoxAt({0.0f, 10.0f, 5.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 2.0f);
-    green.Layer = 2;
-    list.Items.push_back(green);
+    green.layer = 2;
+    list.items.push_back(green);
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, 4, Size / 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.02f));
     // The overlay's viewport is the right half, and its own view centre lies in the middle of that half.
@@ -145,15 +145,15 @@ TEST_F(RenderHeadless, CamerasDrawInDepthOrderIntoTheirViewports)
 TEST_F(RenderHeadless, UiClipRectanglesCanvasUnitsAndOrientation)
 {
     DrawList list;
-    list.Cameras.push_back(LevelCamera());
+    list.cameras.push_back(LevelCamera());
     UiBatch batch;
-    batch.CanvasSize = {100.0f, 100.0f};
-    batch.Clip = UiClipRect{{0.0f, 0.0f}, {50.0f, 100.0f}};
-    batch.Quads.push_back(UiQuad::Rect({0.0f, 50.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
-    list.Ui.push_back(batch);
+    batch.canvasSize = {100.0f, 100.0f};
+    batch.clip = UiClipRect{{0.0f, 0.0f}, {50.0f, 100.0f}};
+    batch.quads.push_back(UiQuad::Rect({0.0f, 50.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+    list.ui.push_back(batch);
     UiBatch later; // drawn after, over the first
-    later.Quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 0.5f}));
-    list.Ui.push_back(later);
+    later.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 0.5f}));
+    list.ui.push_back(later);
     auto rgba = Draw(list);
     // The quad covers the top half of the canvas; the clip keeps only its left half.
     EXPECT_TRUE(NearColour(At(rgba, 8, 8), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
@@ -172,13 +172,13 @@ TEST_F(RenderHeadless, DistanceFieldTextHasFillOutlineAndShadow)
         field->EditPixels()[x] =
             static_cast<std::uint8_t>(std::clamp(0.5f + (31.5f - x) / (2.0f * spread), 0.0f, 1.0f) * 255.0f + 0.5f);
     DrawList list;
-    list.Cameras.push_back(LevelCamera());
+    list.cameras.push_back(LevelCamera());
     UiBatch text;
-    text.Mode = UiTextureMode::GlyphSdf;
-    text.TextureId = list.Use(field);
-    text.Sdf = {spread, 8.0f, {1.0f, 0.0f, 0.0f, 1.0f}, {8.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}};
-    text.Quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {1.0f, 1.0f, 1.0f, 1.0f}));
-    list.Ui.push_back(text);
+    text.mode = UiTextureMode::GlyphSdf;
+    text.textureId = list.Use(field);
+    text.sdf = {spread, 8.0f, {1.0f, 0.0f, 0.0f, 1.0f}, {8.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}};
+    text.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    list.ui.push_back(text);
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, 20, Size / 2), glm::vec3(1.0f), 0.03f)) << "fill";
     EXPECT_TRUE(NearColour(At(rgba, 36, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.03f)) << "outline";
@@ -191,14 +191,14 @@ TEST_F(RenderHeadless, CameraSpaceUiSitsAmongTheWorldAtItsPlaneDistance)
     for (float plane : {3.0f, 30.0f})
     {
         DrawList list;
-        list.Cameras.push_back(LevelCamera());
-        list.Items.push_back(BoxAt({0.0f, 10.0f, 10.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
+        list.cameras.push_back(LevelCamera());
+        list.items.push_back(BoxAt({0.0f, 10.0f, 10.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
         UiBatch panel;
-        panel.Space = UiSpace::Camera;
-        panel.CameraIndex = 0;
-        panel.PlaneDistance = plane;
-        panel.Quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {0.0f, 1.0f, 1.0f, 1.0f}));
-        list.Ui.push_back(panel);
+        panel.space = UiSpace::Camera;
+        panel.cameraIndex = 0;
+        panel.planeDistance = plane;
+        panel.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {0.0f, 1.0f, 1.0f, 1.0f}));
+        list.ui.push_back(panel);
         auto rgba = Draw(list);
         glm::vec3 expected = plane < 10.0f ? glm::vec3(0.0f, 1.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
         EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), expected, 0.02f)) << "plane at " << plane;
@@ -210,13 +210,13 @@ TEST_F(RenderHeadless, ColourGradeTintsOnlyItsCamera)
 {
     DrawList list;
     CameraView camera = LevelCamera();
-    camera.ClearColour = {1.0f, 1.0f, 1.0f, 1.0f};
-    camera.Grade.Enabled = true;
-    camera.Grade.Tint = {0.2f, 0.8f, 0.7f};
-    list.Cameras.push_back(camera);
+    camera.clearColour = {1.0f, 1.0f, 1.0f, 1.0f};
+    camera.grade.enabled = true;
+    camera.grade.tint = {0.2f, 0.8f, 0.7f};
+    list.cameras.push_back(camera);
     UiBatch marker; // overlay UI comes after the grade and keeps its colour
-    marker.Quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 1.0f}));
-    list.Ui.push_back(marker);
+    marker.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    list.ui.push_back(marker);
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(0.2f, 0.8f, 0.7f), 0.02f));
     EXPECT_TRUE(NearColour(At(rgba, 2, Size - 2), glm::vec3(1.0f), 0.02f));
@@ -235,34 +235,34 @@ TEST_F(RenderHeadless, TexturesAndMeshesUploadAgainOnlyWhenTheirVersionMoves)
 
     auto frame = [&] {
         DrawList list;
-        list.Cameras.push_back(LevelCamera());
+        list.cameras.push_back(LevelCamera());
         DrawItem item = BoxAt({0.0f, 10.0f, 10.0f}, glm::vec4(1.0f));
-        item.Mesh = mesh;
-        item.Material.TextureId = list.Use(texture);
-        list.Items.push_back(item);
+        item.mesh = mesh;
+        item.material.textureId = list.Use(texture);
+        list.items.push_back(item);
         return Draw(list);
     };
     EXPECT_TRUE(NearColour(At(frame(), Size / 2, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
-    EXPECT_EQ(Renderer.Stats().TextureUploads, 1);
-    EXPECT_EQ(Renderer.Stats().MeshUploads, 1);
+    EXPECT_EQ(Renderer.Stats().textureUploads, 1);
+    EXPECT_EQ(Renderer.Stats().meshUploads, 1);
 
     frame();
-    EXPECT_EQ(Renderer.Stats().TextureUploads, 0);
-    EXPECT_EQ(Renderer.Stats().MeshUploads, 0);
+    EXPECT_EQ(Renderer.Stats().textureUploads, 0);
+    EXPECT_EQ(Renderer.Stats().meshUploads, 0);
 
     paint(0, 255);
-    for (MeshVertex& v : mesh->Vertices)
-        v.Colour = {1.0f, 1.0f, 0.0f, 1.0f};
+    for (MeshVertex& v : mesh->vertices)
+        v.colour = {1.0f, 1.0f, 0.0f, 1.0f};
     mesh->MarkChanged();
     EXPECT_TRUE(NearColour(At(frame(), Size / 2, Size / 2), glm::vec3(0.0f, 1.0f, 0.0f), 0.02f));
-    EXPECT_EQ(Renderer.Stats().TextureUploads, 1);
-    EXPECT_EQ(Renderer.Stats().MeshUploads, 1);
+    EXPECT_EQ(Renderer.Stats().textureUploads, 1);
+    EXPECT_EQ(Renderer.Stats().meshUploads, 1);
 
     // A new size goes up whole.
     texture->Resize(4, 4);
     paint(0, 0);
     EXPECT_TRUE(NearColour(At(frame(), Size / 2, Size / 2), glm::vec3(0.0f), 0.02f));
-    EXPECT_EQ(Renderer.Stats().TextureUploads, 1);
+    EXPECT_EQ(Renderer.Stats().textureUploads, 1);
 }
 
 TEST(RenderShaders, AMissingOrBrokenShaderFileIsNamedInTheError)
