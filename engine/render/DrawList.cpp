@@ -39,6 +39,14 @@ const Texture* DrawList::FindTexture(std::uint64_t id) const
     return nullptr;
 }
 
+int DrawList::FindCamera(std::uint64_t source) const
+{
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i].source == source)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void DrawList::ClearFrame()
 {
     cameras.clear();

@@ -63,6 +63,7 @@ struct CameraView
     std::uint32_t layerMask = 0xffffffffu;
     float depth = 0.0f; // cameras draw from the lowest depth to the highest
     ColourGrade grade;
+    std::uint64_t source = 0; // the scene camera it came from, so camera-space UI can find it
 };
 
 struct DirectionalLight
@@ -234,6 +235,8 @@ struct DrawList
     // Makes the texture available to this frame's materials, particles and UI, and returns its id.
     std::uint64_t Use(const std::shared_ptr<const Texture>& texture);
     const Texture* FindTexture(std::uint64_t id) const;
+    // The index of the camera view made from a scene camera (CameraView::source), or -1.
+    int FindCamera(std::uint64_t source) const;
     // Empties the lists and keeps the environment, ready for the next frame.
     void ClearFrame();
 };

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 
 namespace Engine
 {
+struct SeaParameters;
+class Texture;
+
 enum class MaterialKind
 {
     Lit,         // sun, sky and ground light, fog
@@ -31,10 +35,13 @@ struct Material
     MaterialKind kind = MaterialKind::Lit;
     glm::vec4 colour{1.0f};
     glm::vec3 emission{0.0f};
-    std::uint64_t textureId = 0; // 0 is none; the texture must be handed to the draw list as well
+    std::uint64_t textureId = 0;            // 0 is none; the texture must be handed to the draw list as well
+    std::shared_ptr<const Texture> texture; // or carried here, which hands it over by itself
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
     bool flatShading = false; // faceted light from screen-space face normals, whatever the mesh's normals
     bool fog = true;
+    // For the sea kind: a water look of its own (waves and colours) instead of the frame's.
+    std::shared_ptr<const SeaParameters> water;
 };
 }

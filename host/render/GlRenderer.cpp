@@ -161,6 +161,8 @@ struct GlRenderer::Impl
     GLuint postFbo = 0, postTexture = 0;
     int postWidth = 0, postHeight = 0;
     std::uint64_t frame = 0;
+    float currentTime = 0.0f;
+    const SeaParameters* frameSea = nullptr;
     RenderStats stats;
     std::vector<ParticleInstance> instanceScratch;
     std::vector<UiVertex> uiScratch;
@@ -428,6 +430,34 @@ struct GlRenderer::Impl
         return true;
     }
 
+    void SetSea(GlProgram& program, const SeaParameters& sea, float time)
+    {
+        auto vec3 = [&](const char* name, const glm::vec3& v) {
+            glUniform3fv(program.Uniform(name), 1, glm::value_ptr(v));
+        };
+        float waves[24];
+        float phases[6];
+        for (int i = 0; i < 6; ++i)
+        {
+            const SeaWave& w = sea.waves[i];
+            float angle = glm::radians(w.directionDegrees);
+            float k = 2.0f * std::numbers::pi_v<float> / std::max(w.wavelength, 0.01f);
+            double omega = w.speed > 0.0f ? k * w.speed : std::sqrt(9.81 * k);
+            waves[i * 4 + 0] = std::sin(angle);
+            waves[i * 4 + 1] = std::cos(angle);
+            waves[i * 4 + 2] = k;
+            waves[i * 4 + 3] = w.amplitude;
+            phases[i] = static_cast<float>(std::fmod(omega * time, 2.0 * std::numbers::pi));
+        }
+        glUniform4fv(program.Uniform("uWaves[0]"), 6, waves);
+        glUniform1fv(program.Uniform("uWavePhase[0]"), 6, phases);
+        vec3("uDeepColour", sea.deepColour);
+        vec3("uScatterColour", sea.scatterColour);
+        vec3("uSeaLook", {sea.glitter, sea.reflection, sea.extent});
+        vec3("uSeaColour", sea.deepColour);
+        glUniform1f(program.Uniform("uSeaLevel"), sea.level);
+    }
+
     void SetEnvironment(GlProgram& program, const DrawList& list, const CameraFrame& camera)
     {
         program.Use();
@@ -461,28 +491,7 @@ struct GlRenderer::Impl
         float drift = std::fmod(list.time * sky.cloudSpeed * 0.002f, 300.0f);
         glUniform2f(program.Uniform("uCloudOffset"), drift, drift * 0.37f);
 
-        const SeaParameters& sea = list.sea;
-        float waves[24];
-        float phases[6];
-        for (int i = 0; i < 6; ++i)
-        {
-            const SeaWave& w = sea.waves[i];
-            float angle = glm::radians(w.directionDegrees);
-            float k = 2.0f * std::numbers::pi_v<float> / std::max(w.wavelength, 0.01f);
-            double omega = w.speed > 0.0f ? k * w.speed : std::sqrt(9.81 * k);
-            waves[i * 4 + 0] = std::sin(angle);
-            waves[i * 4 + 1] = std::cos(angle);
-            waves[i * 4 + 2] = k;
-            waves[i * 4 + 3] = w.amplitude;
-            phases[i] = static_cast<float>(std::fmod(omega * list.time, 2.0 * std::numbers::pi));
-        }
-        glUniform4fv(program.Uniform("uWaves[0]"), 6, waves);
-        glUniform1fv(program.Uniform("uWavePhase[0]"), 6, phases);
-        vec3("uDeepColour", sea.deepColour);
-        vec3("uScatterColour", sea.scatterColour);
-        vec3("uSeaLook", {sea.glitter, sea.reflection, sea.extent});
-        vec3("uSeaColour", sea.deepColour);
-        glUniform1f(program.Uniform("uSeaLevel"), sea.level);
+        SetSea(program, list.sea, list.time);
 
         glUniform1i(program.Uniform("uTexture"), 0);
         glUniform1i(program.Uniform("uNoise"), 1);
@@ -507,6 +516,11 @@ struct GlRenderer::Impl
             program = sky.get();
         program->Use();
         glUniformMatrix4fv(program->Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(item.world));
+        if (program == sea.get() && m.water)
+        {
+            // A water look of its own for this surface only.
+            SetSea(*sea, *m.water, currentTime);
+        }
         if (program == lit.get())
         {
             glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
@@ -523,7 +537,8 @@ struct GlRenderer::Impl
             glUniform1i(lit->Uniform("uKind"), kind);
             glUniform1i(lit->Uniform("uFlat"), m.flatShading ? 1 : 0);
             glUniform1i(lit->Uniform("uUseFog"), m.fog ? 1 : 0);
-            glUniform1i(lit->Uniform("uHasTexture"), BindTexture(m.textureId) ? 1 : 0);
+            std::uint64_t textureId = m.texture ? m.texture->Id() : m.textureId;
+            glUniform1i(lit->Uniform("uHasTexture"), BindTexture(textureId) ? 1 : 0);
         }
         else if (program == sky.get())
         {
@@ -534,6 +549,8 @@ struct GlRenderer::Impl
         else
             glEnable(GL_CULL_FACE);
         DrawMesh(MeshFor(*item.mesh));
+        if (program == sea.get() && m.water && frameSea)
+            SetSea(*sea, *frameSea, currentTime);
     }
 
     void SetBlend(BlendMode blend)
@@ -839,10 +856,15 @@ struct GlRenderer::Impl
             return;
         ++frame;
         stats = {};
+        currentTime = list.time;
+        frameSea = &list.sea;
         frameTextures.clear();
         for (const auto& texture : list.textures)
             if (texture)
                 frameTextures[texture->Id()] = texture.get();
+        for (const Engine::DrawItem& item : list.items)
+            if (item.material.texture)
+                frameTextures[item.material.texture->Id()] = item.material.texture.get();
 
         int samples = std::max(target.samples, 1);
         // The scene always goes through a picture of our own: it carries the depth buffer and lets the

@@ -6,11 +6,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/Screen.h"
 #include "host/headless/OffscreenGl.h"
 #include "host/render/AssetFolder.h"
 #include "host/render/GlRenderer.h"
+#include "tests/support/GameTest.h"
 
 namespace
 {
@@ -301,5 +308,71 @@ TEST(RenderShaders, AMissingOrBrokenShaderFileIsNamedInTheError)
     }
     std::filesystem::remove_all(folder);
     EXPECT_NO_THROW(Host::GlRenderer{shipped});
+}
+
+class RenderSceneDrawn : public Testing::WorldTest
+{
+protected:
+    Host::OffscreenGl gl{Size, Size, 4};
+    Host::GlRenderer renderer{Host::AssetFolder() / "shaders"};
+};
+
+TEST_F(RenderSceneDrawn, ComponentsAndRenderSettingsReachThePicture)
+{
+    Screen::SetSize(Size, Size);
+    auto eye = SceneObject::Create("Camera");
+    eye->transform.SetPosition({0.0f, 2.0f, 0.0f});
+    eye->transform.SetEulerAngles({10.0f, 0.0f, 0.0f});
+    eye->AddComponent<Camera>().farClipPlane = 2000.0f;
+    auto sun = SceneObject::Create("Sun");
+    sun->transform.SetEulerAngles({50.0f, 180.0f, 0.0f});
+    sun->AddComponent<Light>();
+
+    // A textured crate straight ahead, and two patches of water below: the left one with a look of its
+    // own.
+    auto crateTexture = std::make_shared<Texture>(TextureFormat::Rgba8, 1, 1);
+    crateTexture->EditPixels() = {255, 0, 255, 255};
+    auto crate = SceneObject::Create("Crate");
+    crate->transform.SetPosition({0.0f, 2.0f, 10.0f});
+    auto& crateRenderer = crate->AddComponent<MeshRenderer>();
+    crateRenderer.mesh = std::make_shared<Mesh>(MeshBuilder::Box({2.0f, 2.0f, 2.0f}));
+    crateRenderer.material.kind = MaterialKind::Unlit;
+    crateRenderer.material.texture = crateTexture;
+    auto patch = std::make_shared<Mesh>(MeshBuilder::PlaneGrid({6.0f, 6.0f}, 1, 1));
+    auto red = std::make_shared<SeaParameters>();
+    red->deepColour = {0.8f, 0.0f, 0.0f};
+    red->scatterColour = {0.0f, 0.0f, 0.0f};
+    red->reflection = 0.0f;
+    red->glitter = 0.0f;
+    for (float x : {-3.0f, 3.0f})
+    {
+        auto water = SceneObject::Create("Water");
+        water->transform.SetPosition({x, 0.0f, 6.0f});
+        auto& surface = water->AddComponent<MeshRenderer>();
+        surface.mesh = patch;
+        surface.material.kind = MaterialKind::Sea;
+        if (x < 0.0f)
+            surface.material.water = red;
+    }
+    RenderSettings::SetFog(false);
+    SkyParameters sky;
+    sky.cloudCover = 0.0f;
+    RenderSettings::SetSkybox(sky);
+
+    DrawList list;
+    BuildDrawList(list);
+    renderer.Render(list, gl.Target());
+    auto rgba = gl.ReadRgba();
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
+        return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+    };
+    glm::vec4 crateOnScreen = list.cameras[0].projection * list.cameras[0].view * glm::vec4(0.0f, 2.0f, 9.0f, 1.0f);
+    int crateY = static_cast<int>((0.5f - crateOnScreen.y / crateOnScreen.w * 0.5f) * Size);
+    EXPECT_TRUE(NearColour(at(Size / 2, crateY), glm::vec3(1.0f, 0.0f, 1.0f), 0.03f)) << "the crate's texture";
+    glm::vec3 left = at(Size / 4, Size * 4 / 5), right = at(Size * 3 / 4, Size * 4 / 5);
+    EXPECT_GT(left.r, left.b + 0.2f) << "the water with its own look is red";
+    EXPECT_GT(right.b, right.r) << "the other keeps the frame's sea";
+    EXPECT_GT(at(Size / 2, 2).b, 0.5f) << "the default sky above";
 }
 }

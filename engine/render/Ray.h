@@ -1,0 +1,15 @@
+// A half-line from an origin along a direction, as a camera casts through a screen point.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Engine
+{
+struct Ray
+{
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f}; // unit length
+
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+}
