@@ -49,6 +49,8 @@ struct AudioVoiceSettings
     AudioMixerGroup* group = nullptr; // null plays straight into "Master"
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
+
+    bool operator==(const AudioVoiceSettings&) const = default;
 };
 
 class AudioMixer
@@ -58,6 +60,11 @@ public:
     static constexpr int Channels = 2;
     static constexpr int BlockFrames = 256;
     static constexpr int MaxVoices = 64;
+
+    // The engine's one mixer: every AudioSource plays here and the host's sound device pulls from it.
+    // It outlives the runs of the engine; each run's use of it ends with a Reset, so a new run starts
+    // with a fresh mixer. Call it on the game thread; the device keeps the reference it was given.
+    static AudioMixer& Main();
 
     // Makes "Master" with "Music" and "SFX" under it, and exposes "MusicVolume" and "SFXVolume".
     AudioMixer();
