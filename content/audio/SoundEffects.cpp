@@ -63,6 +63,34 @@ void AddRing(std::vector<float>& out, float start, float hertz, float decay, flo
     }
 }
 
+// Noise through a band whose centre follows `centre(t)`, shaped by `envelope(t)`, over the first
+// `seconds`: whooshes and swishes.
+template <class Centre, class Envelope>
+void AddBandNoise(std::vector<float>& out, Random& random, float seconds, float q, Centre centre, Envelope envelope)
+{
+    Biquad band;
+    const int count = std::min(Frames(seconds), static_cast<int>(out.size()));
+    for (int i = 0; i < count; ++i)
+    {
+        const float t = static_cast<float>(i) / Rate;
+        if (i % 32 == 0) // a sweep needs no finer steps, and a filter set per frame costs a cosine each
+            band.SetBandPass(centre(t), q);
+        out[i] += band.Process(random.Signed()) * envelope(t);
+    }
+}
+
+// A few quick echoes mixed in: a room of the sound's own.
+void AddEchoes(std::vector<float>& out, float seconds, float feedback, float damping, float mix)
+{
+    PingPongDelay echo(seconds, feedback, damping);
+    for (float& sample : out)
+    {
+        float left, right;
+        echo.Process(sample, sample, left, right);
+        sample += mix * (left + right) * 0.5f;
+    }
+}
+
 std::vector<float> Soften(std::vector<float> samples, float fadeSeconds)
 {
     // The last few milliseconds go to zero, so a clip cut short by its length never ends on a step.
@@ -88,14 +116,9 @@ Engine::AudioClipPtr MakeLaunchSound()
     }
 
     // The whoosh of the torpedo leaving: noise through a band that falls from hiss to rush.
-    Biquad whoosh;
-    for (int i = 0; i < Frames(1.0f); ++i)
-    {
-        const float t = static_cast<float>(i) / Rate;
-        if (i % 32 == 0)
-            whoosh.SetBandPass(600.0f + 2400.0f * std::exp(-t / 0.25f), 0.9f);
-        out[i] += 0.8f * whoosh.Process(random.Signed()) * Swell(t, 0.06f, 0.25f, 0.2f, 0.5f, 0.45f);
-    }
+    AddBandNoise(
+        out, random, 1.0f, 0.9f, [](float t) { return 600.0f + 2400.0f * std::exp(-t / 0.25f); },
+        [](float t) { return 0.8f * Swell(t, 0.06f, 0.25f, 0.2f, 0.5f, 0.45f); });
 
     // The splash as it meets the water: bright noise that washes away, then droplets and bubbles.
     Biquad splashLow, splashHigh;
@@ -177,33 +200,21 @@ Engine::AudioClipPtr MakeCoinBurstSound()
     Random random(0xc01215u);
 
     // A short upward rush under the coins, as they fly out.
-    Biquad rush;
-    for (int i = 0; i < Frames(0.3f); ++i)
-    {
-        const float t = static_cast<float>(i) / Rate;
-        if (i % 32 == 0)
-            rush.SetBandPass(2500.0f + 5000.0f * t / 0.3f, 1.2f);
-        out[i] += 0.25f * rush.Process(random.Signed()) * Swell(t, 0.03f, 0.1f, 0.5f, 0.15f, 0.15f);
-    }
+    AddBandNoise(
+        out, random, 0.3f, 1.2f, [](float t) { return 2500.0f + 5000.0f * t / 0.3f; },
+        [](float t) { return 0.25f * Swell(t, 0.03f, 0.1f, 0.5f, 0.15f, 0.15f); });
 
     // Coins on the tones of the music's key, thickest at the start.
-    constexpr std::array<float, 6> notes{98, 100, 102, 105, 107, 110}; // D7 to D8, pentatonic
+    constexpr std::array<float, 6> notes{86, 88, 90, 93, 95, 98}; // D6 to D7, pentatonic
     for (int coin = 0; coin < 14; ++coin)
     {
         const float start = 0.45f * std::pow(static_cast<float>(coin) / 14.0f, 1.4f) + random.Range(0.0f, 0.02f);
-        const float note = notes[random.NextBits() % notes.size()] - 12.0f;
+        const float note = notes[random.NextBits() % notes.size()];
         AddRing(out, start, NoteFrequency(note) * random.Range(0.995f, 1.005f), random.Range(0.05f, 0.09f),
                 random.Range(0.5f, 1.0f) * (1.0f - 0.5f * start / 0.5f));
     }
 
-    // A few quick echoes put the spray in a room of its own.
-    PingPongDelay echo(0.055f, 0.35f, 0.3f);
-    for (float& sample : out)
-    {
-        float left, right;
-        echo.Process(sample, sample, left, right);
-        sample += 0.3f * (left + right) * 0.5f;
-    }
+    AddEchoes(out, 0.055f, 0.35f, 0.3f, 0.3f);
 
     Normalise(out, EffectPeak);
     return MonoClip("coin burst", Soften(std::move(out), 0.02f));
@@ -216,10 +227,9 @@ Engine::AudioClipPtr MakeCoinLandingSound()
 
     AddRing(out, 0.0f, NoteFrequency(100.0f), 0.07f, 1.0f); // E7
     // The tap of the coin on the counter, under the ring.
-    Biquad tap;
-    tap.SetBandPass(5000.0f, 1.5f);
-    for (int i = 0; i < Frames(0.006f); ++i)
-        out[i] += 0.6f * tap.Process(random.Signed()) * Strike(static_cast<float>(i) / Rate, 0.0005f, 0.0015f);
+    AddBandNoise(
+        out, random, 0.006f, 1.5f, [](float) { return 5000.0f; },
+        [](float t) { return 0.6f * Strike(t, 0.0005f, 0.0015f); });
 
     Normalise(out, EffectPeak);
     return MonoClip("coin landing", Soften(std::move(out), 0.02f));
@@ -231,14 +241,9 @@ Engine::AudioClipPtr MakeUpgradeSound()
     Random random(0x0b9a4eu);
 
     // A swish rising into the first note.
-    Biquad swish;
-    for (int i = 0; i < Frames(0.28f); ++i)
-    {
-        const float t = static_cast<float>(i) / Rate;
-        if (i % 32 == 0)
-            swish.SetBandPass(800.0f + 5200.0f * t / 0.28f, 2.0f);
-        out[i] += 0.3f * swish.Process(random.Signed()) * Swell(t, 0.2f, 1.0f, 1.0f, 0.2f, 0.08f);
-    }
+    AddBandNoise(
+        out, random, 0.28f, 2.0f, [](float t) { return 800.0f + 5200.0f * t / 0.28f; },
+        [](float t) { return 0.3f * Swell(t, 0.2f, 1.0f, 1.0f, 0.2f, 0.08f); });
 
     // D major, upward: soft bells, each a tone lit by a partner at three and a half times its pitch
     // that fades first, which is what makes a bell ring instead of hum.
@@ -266,13 +271,8 @@ Engine::AudioClipPtr MakeUpgradeSound()
         }
     }
 
-    PingPongDelay echo(0.13f, 0.4f, 0.35f);
-    for (float& sample : out)
-    {
-        float left, right;
-        echo.Process(sample, sample, left, right);
-        sample += 0.35f * (left + right) * 0.5f;
-    }
+    // Echoes a little longer than the bells are apart, so the chime rings on as it rises.
+    AddEchoes(out, 0.13f, 0.4f, 0.35f, 0.35f);
 
     Normalise(out, EffectPeak);
     return MonoClip("upgrade", Soften(std::move(out), 0.1f));
