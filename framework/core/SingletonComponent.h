@@ -15,6 +15,15 @@ template <class T>
 class SingletonComponent : public ComponentWithInit
 {
 public:
+    // The namespace-qualified name as the log writes it: Korvane.CoinFx.
+    static std::string QualifiedName()
+    {
+        auto name = Engine::TypeName<T>();
+        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+            name.replace(at, 2, ".");
+        return name;
+    }
+
     static Engine::Ref<T> Instance()
     {
         if (_instance)
@@ -22,7 +31,7 @@ public:
         _instance = Engine::FindObjectOfType<T>();
         if (!_instance)
         {
-            Engine::Log::Error("{} is nothing", Engine::TypeName<T>());
+            Engine::Log::Error("{} is nothing", QualifiedName());
             return {};
         }
         _instance->InitIfNeeded();
@@ -33,7 +42,7 @@ protected:
     void OnCreate() override
     {
         if (Instance().Get() != static_cast<T*>(this))
-            Engine::Log::Error("{} is duplicated", Engine::TypeName<T>());
+            Engine::Log::Error("{} is duplicated", QualifiedName());
     }
 
 private:

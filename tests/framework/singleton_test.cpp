@@ -85,8 +85,8 @@ TEST_F(Singletons, TheFirstManagerRegistersAndADuplicateDestroysItsObjectButFini
 
 TEST_F(Singletons, AControllerIsFoundOnAccessAndSetUpOnceAndAMissingOneIsLoggedEachTime)
 {
-    ExpectError("SingletonCases::Controller is nothing");
-    ExpectError("SingletonCases::Controller is nothing");
+    ExpectError("SingletonCases.Controller is nothing");
+    ExpectError("SingletonCases.Controller is nothing");
     EXPECT_FALSE(Controller::Instance());
     EXPECT_FALSE(Controller::Instance());
     EXPECT_EQ(Log::Errors().size(), 2u);
@@ -94,7 +94,7 @@ TEST_F(Singletons, AControllerIsFoundOnAccessAndSetUpOnceAndAMissingOneIsLoggedE
     auto hidden = SceneObject::Create("Hidden");
     hidden->SetActive(false);
     hidden->AddComponent<Controller>();
-    ExpectError("SingletonCases::Controller is nothing");
+    ExpectError("SingletonCases.Controller is nothing");
     EXPECT_FALSE(Controller::Instance()) << "inactive objects are not considered";
 
     auto& controller = SceneObject::Create("Controller")->AddComponent<Controller>();
@@ -102,7 +102,7 @@ TEST_F(Singletons, AControllerIsFoundOnAccessAndSetUpOnceAndAMissingOneIsLoggedE
     EXPECT_EQ(Controller::Instance().Get(), &controller);
     EXPECT_EQ(controller.inits, 1);
 
-    ExpectError("SingletonCases::Controller is duplicated");
+    ExpectError("SingletonCases.Controller is duplicated");
     auto& duplicate = SceneObject::Create("Duplicate")->AddComponent<Controller>();
     Frames(1);
     EXPECT_TRUE(duplicate.Owner().ActiveInHierarchy()) << "nothing is destroyed";
