@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ void HeadlessHost::Start(const std::function<void()>& boot)
     Engine::SetWallClock(&_clock);
     Engine::World::Begin();
     Engine::SeedRandom(_options.seed);
+    _audio = std::make_unique<NullAudioOutput>(Engine::AudioMixer::Main());
     _running = true;
     boot();
 }
@@ -72,6 +74,7 @@ void HeadlessHost::Frame()
 {
     _clock.Advance(FrameSeconds);
     Engine::World::Current().RunFrame(static_cast<float>(FrameSeconds));
+    _audio->Advance(FrameSeconds);
 }
 
 void HeadlessHost::RunSeconds(double seconds)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "host/audio/NullAudioOutput.h"
 #include "host/common/LocalDevice.h"
 #include "host/common/LocalFiles.h"
 #include "host/common/PreferenceWriter.h"
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<DirectPreferenceWriter> _preferences;
     std::unique_ptr<Engine::IDialogs> _dialogs;
     std::unique_ptr<Engine::IWebText> _web;
+    std::unique_ptr<NullAudioOutput> _audio;
     bool _running = false;
 };
 }
