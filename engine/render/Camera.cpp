@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
+#include "engine/input/Input.h"
 
 namespace Engine
 {
@@ -53,7 +53,7 @@ std::vector<Ref<Camera>> Camera::AllCameras()
 
 glm::vec4 Camera::PixelRect() const
 {
-    float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    float w = static_cast<float>(Input::ScreenWidth()), h = static_cast<float>(Input::ScreenHeight());
     return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
 }
 
@@ -116,7 +116,7 @@ Engine::Ray Camera::ViewportPointToRay(const glm::vec3& viewportPoint) const
 {
     glm::vec3 nearPoint = ViewportToWorldPoint({viewportPoint.x, viewportPoint.y, nearClipPlane});
     glm::vec3 farPoint = ViewportToWorldPoint({viewportPoint.x, viewportPoint.y, farClipPlane});
-    return {nearPoint, glm::normalize(farPoint - nearPoint)};
+    return {nearPoint, farPoint - nearPoint};
 }
 
 Engine::Ray Camera::ScreenPointToRay(const glm::vec3& screen) const

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Ray.h"
 
 namespace Engine
 {

@@ -2,10 +2,11 @@
 
 namespace Engine
 {
-Aabb MeshRenderer::Bounds() const
+Engine::Bounds MeshRenderer::Bounds() const
 {
-    if (!mesh)
+    if (!mesh || mesh->Bounds().Empty())
         return {};
-    return mesh->Bounds().Transformed(Transform().LocalToWorld());
+    Aabb box = mesh->Bounds().Transformed(Transform().LocalToWorld());
+    return Engine::Bounds::FromMinMax(box.min, box.max);
 }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -18,6 +19,6 @@ public:
     Material material;
 
     // The world-space box around the mesh where the object is now; empty without a mesh.
-    Aabb Bounds() const;
+    Engine::Bounds Bounds() const;
 };
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -14,7 +15,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneDrawing.h"
-#include "engine/render/Screen.h"
 #include "tests/support/GameTest.h"
 
 using namespace Engine;
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        Screen::SetSize(540, 960);
+        Input::FeedScreenSize(540, 960);
     }
 
     static Camera& MakeCamera(const glm::vec3& position, const glm::vec3& euler)
@@ -148,6 +148,8 @@ TEST_F(RenderScene, TheScenesWalkIntoTheDrawList)
     EXPECT_EQ(list.items[0].layer, 3u);
     EXPECT_EQ(list.items[0].material.colour, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(glm::vec3(list.items[0].world[3]), glm::vec3(1.0f, 2.0f, 3.0f));
+    ExpectNear(ship.Bounds().center, {1.0f, 2.0f, 3.0f}, 1e-5f);
+    ExpectNear(ship.Bounds().size(), {1.0f, 1.0f, 1.0f}, 1e-5f);
     EXPECT_FLOAT_EQ(list.light.intensity, 1.2f) << "the first light lights the frame";
     ExpectNear(list.light.direction, sun->transform.Forward(), 1e-5f);
     ExpectNear(list.sky.sunDirection, -sun->transform.Forward(), 1e-5f);

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -13,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneDrawing.h"
-#include "engine/render/Screen.h"
 #include "host/headless/OffscreenGl.h"
 #include "host/render/AssetFolder.h"
 #include "host/render/GlRenderer.h"
@@ -319,7 +319,7 @@ protected:
 
 TEST_F(RenderSceneDrawn, ComponentsAndRenderSettingsReachThePicture)
 {
-    Screen::SetSize(Size, Size);
+    Input::FeedScreenSize(Size, Size);
     auto eye = SceneObject::Create("Camera");
     eye->transform.SetPosition({0.0f, 2.0f, 0.0f});
     eye->transform.SetEulerAngles({10.0f, 0.0f, 0.0f});
