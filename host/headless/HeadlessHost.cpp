@@ -4,6 +4,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "host/common/CurlWebText.h"
 
 namespace Host
@@ -64,6 +65,7 @@ void HeadlessHost::Start(const std::function<void()>& boot)
                                _options.dataFolder, _options.assetsFolder});
     Engine::SetWallClock(&_clock);
     Engine::World::Begin();
+    Engine::Input::FeedScreenSize(_options.width, _options.height);
     Engine::SeedRandom(_options.seed);
     _audio = std::make_unique<NullAudioOutput>(Engine::AudioMixer::Main());
     _running = true;
