@@ -45,16 +45,18 @@ enum class UiBlend
     Additive,
 };
 
-// The look of a glyph batch: the outline and the shadow that the distance field shader draws.
+// The look of a glyph batch: the outline and the shadow that the distance field shader draws. The
+// widths and offsets are in pixels of the glyph atlas, so they grow with the text.
 struct UiGlyphStyle
 {
     Color outlineColor{0, 0, 0, 1};
-    // In canvas units at the label's font size; 0 draws no outline.
+    // 0 draws no outline.
     float outlineWidth = 0;
+    // Alpha 0 draws no shadow.
     Color shadowColor{0, 0, 0, 0};
-    // In canvas units, y up.
+    // y up.
     Vector2 shadowOffset{0};
-    float fontSize = 0;
+    float shadowSoftness = 0;
 
     bool operator==(const UiGlyphStyle&) const = default;
 };
