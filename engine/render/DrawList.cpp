@@ -4,17 +4,17 @@
 
 namespace Engine
 {
-UiQuad UiQuad::Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& colour)
+UiDrawQuad UiDrawQuad::Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& colour)
 {
-    UiQuad quad;
+    UiDrawQuad quad;
     quad.corners = {min, glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)};
     quad.colour = colour;
     return quad;
 }
 
-UiQuad UiQuad::Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect, const glm::vec4& colour)
+UiDrawQuad UiDrawQuad::Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect, const glm::vec4& colour)
 {
-    UiQuad quad = Rect(min, max, colour);
+    UiDrawQuad quad = Rect(min, max, colour);
     quad.uvMin = {uvRect.x, uvRect.w};
     quad.uvMax = {uvRect.z, uvRect.y};
     return quad;

@@ -179,7 +179,7 @@ struct SdfStyle
     glm::vec4 shadowColour{0.0f, 0.0f, 0.0f, 0.0f}; // alpha 0 for no shadow
 };
 
-struct UiQuad
+struct UiDrawQuad
 {
     // Corners bottom-left, bottom-right, top-right, top-left; a rotated quad just moves them.
     std::array<glm::vec2, 4> corners{};
@@ -188,9 +188,9 @@ struct UiQuad
     glm::vec4 colour{1.0f};
     float depth = 0.0f; // in camera space: distance in front of the canvas plane (negative is nearer)
 
-    static UiQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& colour = glm::vec4(1.0f));
+    static UiDrawQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& colour = glm::vec4(1.0f));
     // uvRect is (u0, v0, u1, v1) with v0 at the top of the picture, as the UI atlas reports it.
-    static UiQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect, const glm::vec4& colour);
+    static UiDrawQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect, const glm::vec4& colour);
 };
 
 struct UiClipRect
@@ -205,7 +205,7 @@ enum class UiSpace
     Camera,  // on a plane in front of one camera, depth-tested among its 3D objects
 };
 
-struct UiBatch
+struct UiDrawBatch
 {
     std::uint64_t textureId = 0;
     UiTextureMode mode = UiTextureMode::Rgba;
@@ -215,7 +215,7 @@ struct UiBatch
     std::size_t cameraIndex = 0; // into DrawList::Cameras, for UiSpace::Camera
     float planeDistance = 10.0f; // in front of that camera
     glm::vec2 canvasSize{0.0f};  // the units of the coordinates across the target or viewport; 0 is pixels
-    std::vector<UiQuad> quads;
+    std::vector<UiDrawQuad> quads;
 };
 
 struct DrawList
@@ -229,7 +229,7 @@ struct DrawList
     SkyParameters sky;
     SeaParameters sea;
     std::vector<ParticleBatch> particles;
-    std::vector<UiBatch> ui; // drawn in the order given
+    std::vector<UiDrawBatch> ui; // drawn in the order given
     std::vector<std::shared_ptr<const Texture>> textures;
 
     // Makes the texture available to this frame's materials, particles and UI, and returns its id.

@@ -723,7 +723,7 @@ struct GlRenderer::Impl
     }
 
     // Overlay batches cover the whole target; camera-space ones a camera's viewport, at a depth.
-    void DrawUi(const UiBatch& batch, int x, int y, int width, int height, const glm::mat4* projection)
+    void DrawUi(const UiDrawBatch& batch, int x, int y, int width, int height, const glm::mat4* projection)
     {
         if (batch.quads.empty())
             return;
@@ -737,7 +737,7 @@ struct GlRenderer::Impl
             return std::clamp(clip.z / clip.w, -1.0f, 1.0f);
         };
         uiScratch.clear();
-        for (const UiQuad& quad : batch.quads)
+        for (const UiDrawQuad& quad : batch.quads)
         {
             float z = depthAt(quad.depth);
             std::uint8_t colour[4] = {ToByte(quad.colour.r), ToByte(quad.colour.g), ToByte(quad.colour.b),
@@ -903,7 +903,7 @@ struct GlRenderer::Impl
             DrawCamera(list, camera, index);
         }
 
-        for (const UiBatch& batch : list.ui)
+        for (const UiDrawBatch& batch : list.ui)
             if (batch.space == UiSpace::Overlay)
                 DrawUi(batch, 0, 0, target.width, target.height, nullptr);
 

@@ -332,24 +332,24 @@ struct DemoScene
         list.particles.push_back(fire);
 
         // A few UI pieces: the top bar, the scope, the fire button.
-        UiBatch art;
+        UiDrawBatch art;
         art.textureId = list.Use(Atlas.Texture());
         art.canvasSize = {1080.0f, 1920.0f};
-        art.quads.push_back(UiQuad::Rect({40.0f, 1700.0f}, {1040.0f, 1860.0f}, PanelUv, glm::vec4(1.0f)));
-        art.quads.push_back(UiQuad::Rect({800.0f, 220.0f}, {1040.0f, 460.0f}, ButtonUv, glm::vec4(1.0f)));
+        art.quads.push_back(UiDrawQuad::Rect({40.0f, 1700.0f}, {1040.0f, 1860.0f}, PanelUv, glm::vec4(1.0f)));
+        art.quads.push_back(UiDrawQuad::Rect({800.0f, 220.0f}, {1040.0f, 460.0f}, ButtonUv, glm::vec4(1.0f)));
         art.quads.push_back(
-            UiQuad::Rect({80.0f, 1760.0f}, {560.0f, 1800.0f}, WhiteUv, glm::vec4(0.05f, 0.1f, 0.18f, 1.0f)));
+            UiDrawQuad::Rect({80.0f, 1760.0f}, {560.0f, 1800.0f}, WhiteUv, glm::vec4(0.05f, 0.1f, 0.18f, 1.0f)));
         art.quads.push_back(
-            UiQuad::Rect({84.0f, 1764.0f}, {420.0f, 1796.0f}, WhiteUv, glm::vec4(0.19f, 0.99f, 1.0f, 1.0f)));
+            UiDrawQuad::Rect({84.0f, 1764.0f}, {420.0f, 1796.0f}, WhiteUv, glm::vec4(0.19f, 0.99f, 1.0f, 1.0f)));
         list.ui.push_back(art);
-        UiBatch scope;
+        UiDrawBatch scope;
         scope.textureId = list.Use(Scope);
         scope.mode = UiTextureMode::GlyphSdf;
         scope.canvasSize = {1080.0f, 1920.0f};
         scope.sdf.spread = 8.0f;
         scope.sdf.outlineColour = {0.02f, 0.05f, 0.12f, 0.7f};
         scope.sdf.outlineWidth = 2.5f;
-        scope.quads.push_back(UiQuad::Rect({240.0f, 700.0f}, {840.0f, 1300.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)));
+        scope.quads.push_back(UiDrawQuad::Rect({240.0f, 700.0f}, {840.0f, 1300.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)));
         list.ui.push_back(scope);
         return list;
     }

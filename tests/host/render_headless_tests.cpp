@@ -153,13 +153,13 @@ TEST_F(RenderHeadless, UiClipRectanglesCanvasUnitsAndOrientation)
 {
     DrawList list;
     list.cameras.push_back(LevelCamera());
-    UiBatch batch;
+    UiDrawBatch batch;
     batch.canvasSize = {100.0f, 100.0f};
     batch.clip = UiClipRect{{0.0f, 0.0f}, {50.0f, 100.0f}};
-    batch.quads.push_back(UiQuad::Rect({0.0f, 50.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+    batch.quads.push_back(UiDrawQuad::Rect({0.0f, 50.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
     list.ui.push_back(batch);
-    UiBatch later; // drawn after, over the first
-    later.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 0.5f}));
+    UiDrawBatch later; // drawn after, over the first
+    later.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 0.5f}));
     list.ui.push_back(later);
     auto rgba = Draw(list);
     // The quad covers the top half of the canvas; the clip keeps only its left half.
@@ -180,11 +180,11 @@ TEST_F(RenderHeadless, DistanceFieldTextHasFillOutlineAndShadow)
             static_cast<std::uint8_t>(std::clamp(0.5f + (31.5f - x) / (2.0f * spread), 0.0f, 1.0f) * 255.0f + 0.5f);
     DrawList list;
     list.cameras.push_back(LevelCamera());
-    UiBatch text;
+    UiDrawBatch text;
     text.mode = UiTextureMode::GlyphSdf;
     text.textureId = list.Use(field);
     text.sdf = {spread, 8.0f, {1.0f, 0.0f, 0.0f, 1.0f}, {8.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}};
-    text.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    text.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {1.0f, 1.0f, 1.0f, 1.0f}));
     list.ui.push_back(text);
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, 20, Size / 2), glm::vec3(1.0f), 0.03f)) << "fill";
@@ -200,11 +200,11 @@ TEST_F(RenderHeadless, CameraSpaceUiSitsAmongTheWorldAtItsPlaneDistance)
         DrawList list;
         list.cameras.push_back(LevelCamera());
         list.items.push_back(BoxAt({0.0f, 10.0f, 10.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
-        UiBatch panel;
+        UiDrawBatch panel;
         panel.space = UiSpace::Camera;
         panel.cameraIndex = 0;
         panel.planeDistance = plane;
-        panel.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {0.0f, 1.0f, 1.0f, 1.0f}));
+        panel.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {0.0f, 1.0f, 1.0f, 1.0f}));
         list.ui.push_back(panel);
         auto rgba = Draw(list);
         glm::vec3 expected = plane < 10.0f ? glm::vec3(0.0f, 1.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -221,8 +221,8 @@ TEST_F(RenderHeadless, ColourGradeTintsOnlyItsCamera)
     camera.grade.enabled = true;
     camera.grade.tint = {0.2f, 0.8f, 0.7f};
     list.cameras.push_back(camera);
-    UiBatch marker; // overlay UI comes after the grade and keeps its colour
-    marker.quads.push_back(UiQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    UiDrawBatch marker; // overlay UI comes after the grade and keeps its colour
+    marker.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 1.0f}));
     list.ui.push_back(marker);
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(0.2f, 0.8f, 0.7f), 0.02f));
