@@ -187,10 +187,13 @@ struct UiDrawQuad
     glm::vec2 uvMax{1.0f, 0.0f}; // and at the top-right one
     glm::vec4 colour{1.0f};
     float depth = 0.0f; // in camera space: distance in front of the canvas plane (negative is nearer)
+    // A wedge of a radial fill is no rectangle in the texture: each corner then has its own.
+    std::optional<std::array<glm::vec2, 4>> cornerUvs;
 
     static UiDrawQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& colour = glm::vec4(1.0f));
     // uvRect is (u0, v0, u1, v1) with v0 at the top of the picture, as the UI atlas reports it.
-    static UiDrawQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect, const glm::vec4& colour);
+    static UiDrawQuad Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect,
+                           const glm::vec4& colour);
 };
 
 struct UiClipRect

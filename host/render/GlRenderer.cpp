@@ -743,7 +743,10 @@ struct GlRenderer::Impl
             std::uint8_t colour[4] = {ToByte(quad.colour.r), ToByte(quad.colour.g), ToByte(quad.colour.b),
                                       ToByte(quad.colour.a)};
             glm::vec2 uvs[4] = {quad.uvMin, {quad.uvMax.x, quad.uvMin.y}, quad.uvMax, {quad.uvMin.x, quad.uvMax.y}};
-            glm::vec2 low = glm::min(quad.uvMin, quad.uvMax), high = glm::max(quad.uvMin, quad.uvMax);
+            if (quad.cornerUvs)
+                std::copy(quad.cornerUvs->begin(), quad.cornerUvs->end(), uvs);
+            glm::vec2 low = glm::min(glm::min(uvs[0], uvs[1]), glm::min(uvs[2], uvs[3]));
+            glm::vec2 high = glm::max(glm::max(uvs[0], uvs[1]), glm::max(uvs[2], uvs[3]));
             for (int corner : {0, 1, 2, 0, 2, 3})
             {
                 glm::vec2 ndc = quad.corners[corner] / canvas * 2.0f - 1.0f;
