@@ -51,4 +51,9 @@ IPreferenceWriter& PreferenceWriter()
 {
     return Required(services.preferences, "preference writer");
 }
+
+IImageRasterizer& Images()
+{
+    return Required(services.images, "image rasterizer");
+}
 }

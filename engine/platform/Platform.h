@@ -11,6 +11,8 @@
 
 namespace Engine
 {
+class IImageRasterizer;
+
 // Files under the data folder and beside the program. Paths are plain strings with '/'.
 class IFileSystem
 {
@@ -104,6 +106,8 @@ struct Services
     IDialogs* dialogs = nullptr;
     IWebText* web = nullptr;
     IPreferenceWriter* preferences = nullptr;
+    // Draws the interface's vector art.
+    IImageRasterizer* images = nullptr;
     // The data folder (for the save file, the preferences, the event log) and the assets folder.
     std::string dataPath;
     std::string assetsPath;
@@ -116,5 +120,6 @@ IDevice& Device();
 IDialogs& Dialogs();
 IWebText& Web();
 IPreferenceWriter& PreferenceWriter();
+IImageRasterizer& Images();
 }
 }

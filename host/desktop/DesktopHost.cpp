@@ -13,6 +13,7 @@
 #include "host/common/LocalFiles.h"
 #include "host/common/PreferenceWriter.h"
 #include "host/render/GlRenderer.h"
+#include "host/render/SvgRasterizer.h"
 
 #include <SDL2/SDL.h>
 
@@ -116,6 +117,7 @@ struct DesktopHost::Impl
     std::unique_ptr<ThreadedPreferenceWriter> preferences;
     SdlDialogs dialogs;
     CurlWebText web;
+    SvgRasterizer images;
     std::unique_ptr<InstanceLock> lock;
     Engine::DrawList drawList;
     bool minimised = false;
@@ -245,8 +247,8 @@ int DesktopHost::Run(const DesktopSetup& setup)
         impl.device =
             std::make_unique<LocalDevice>(dataFolder, LocalDevice::LanguageFromLocale(LocalDevice::SystemLocale()));
         impl.preferences = std::make_unique<ThreadedPreferenceWriter>(impl.files);
-        Engine::Platform::Install(
-            {&impl.files, impl.device.get(), &impl.dialogs, &impl.web, impl.preferences.get(), dataFolder, assets});
+        Engine::Platform::Install({&impl.files, impl.device.get(), &impl.dialogs, &impl.web, impl.preferences.get(),
+                                   &impl.images, dataFolder, assets});
 
         auto& world = Engine::World::Begin();
         Engine::SeedRandom(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

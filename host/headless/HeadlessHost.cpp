@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "host/common/CurlWebText.h"
+#include "host/render/SvgRasterizer.h"
 
 namespace Host
 {
@@ -61,7 +62,8 @@ void HeadlessHost::Start(const std::function<void()>& boot)
     _preferences = std::make_unique<DirectPreferenceWriter>(_files);
     _dialogs = std::make_unique<AnsweringDialogs>();
     _web = std::make_unique<CurlWebText>();
-    Engine::Platform::Install({&_files, _device.get(), _dialogs.get(), _web.get(), _preferences.get(),
+    _images = std::make_unique<SvgRasterizer>();
+    Engine::Platform::Install({&_files, _device.get(), _dialogs.get(), _web.get(), _preferences.get(), _images.get(),
                                _options.dataFolder, _options.assetsFolder});
     Engine::SetWallClock(&_clock);
     Engine::World::Begin();

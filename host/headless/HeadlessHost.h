@@ -61,6 +61,7 @@ private:
     std::unique_ptr<Engine::IDialogs> _dialogs;
     std::unique_ptr<Engine::IWebText> _web;
     std::unique_ptr<NullAudioOutput> _audio;
+    std::unique_ptr<Engine::IImageRasterizer> _images;
     bool _running = false;
 };
 }
