@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "host/common/CurlWebText.h"
+#include "host/common/FontLocator.h"
 #include "host/render/SvgRasterizer.h"
 
 namespace Host
@@ -63,8 +64,9 @@ void HeadlessHost::Start(const std::function<void()>& boot)
     _dialogs = std::make_unique<AnsweringDialogs>();
     _web = std::make_unique<CurlWebText>();
     _images = std::make_unique<SvgRasterizer>();
+    _fonts = std::make_unique<FontLocator>();
     Engine::Platform::Install({&_files, _device.get(), _dialogs.get(), _web.get(), _preferences.get(), _images.get(),
-                               _options.dataFolder, _options.assetsFolder});
+                               _fonts.get(), _options.dataFolder, _options.assetsFolder});
     Engine::SetWallClock(&_clock);
     Engine::World::Begin();
     Engine::Input::FeedScreenSize(_options.width, _options.height);

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<Engine::IWebText> _web;
     std::unique_ptr<NullAudioOutput> _audio;
     std::unique_ptr<Engine::IImageRasterizer> _images;
+    std::unique_ptr<Engine::IFontLocator> _fonts;
     bool _running = false;
 };
 }
