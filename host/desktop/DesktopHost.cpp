@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "host/audio/SdlAudioOutput.h"
 #include "host/common/CurlWebText.h"
+#include "host/common/FontLocator.h"
 #include "host/common/InstanceLock.h"
 #include "host/common/LocalDevice.h"
 #include "host/common/LocalFiles.h"
@@ -118,6 +119,7 @@ struct DesktopHost::Impl
     SdlDialogs dialogs;
     CurlWebText web;
     SvgRasterizer images;
+    FontLocator fonts;
     std::unique_ptr<InstanceLock> lock;
     Engine::DrawList drawList;
     bool minimised = false;
@@ -248,7 +250,7 @@ int DesktopHost::Run(const DesktopSetup& setup)
             std::make_unique<LocalDevice>(dataFolder, LocalDevice::LanguageFromLocale(LocalDevice::SystemLocale()));
         impl.preferences = std::make_unique<ThreadedPreferenceWriter>(impl.files);
         Engine::Platform::Install({&impl.files, impl.device.get(), &impl.dialogs, &impl.web, impl.preferences.get(),
-                                   &impl.images, dataFolder, assets});
+                                   &impl.images, &impl.fonts, dataFolder, assets});
 
         auto& world = Engine::World::Begin();
         Engine::SeedRandom(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
