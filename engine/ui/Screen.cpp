@@ -1,39 +1,22 @@
 #include "engine/ui/Screen.h"
 
-#include "engine/core/World.h"
-
-#include <algorithm>
+#include "engine/input/Input.h"
 
 namespace Engine::Screen
 {
-namespace
-{
-struct ScreenState : WorldSystem
-{
-    int width = 1080;
-    int height = 1920;
-};
-
-ScreenState& State()
-{
-    return World::Current().System<ScreenState>();
-}
-}
-
+// One screen size for the run: the one the host feeds the input.
 int Width()
 {
-    return State().width;
+    return Input::ScreenWidth();
 }
 
 int Height()
 {
-    return State().height;
+    return Input::ScreenHeight();
 }
 
 void SetSize(int width, int height)
 {
-    auto& state = State();
-    state.width = std::max(width, 1);
-    state.height = std::max(height, 1);
+    Input::FeedScreenSize(width, height);
 }
 }
