@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/LayoutElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,8 @@ void ScrollRect::SetNormalized(float value, int axis)
 {
     if (!_content || !ViewRect())
         return;
+    // A list filled just now has not been laid out yet, and its length decides where a fraction lies.
+    ForceRebuildLayout(*_content);
     UpdateBounds();
     float hidden = _contentBounds.Size()[axis] - _viewBounds.Size()[axis];
     float wantedMin = _viewBounds.min[axis] - value * hidden;

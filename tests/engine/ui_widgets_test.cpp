@@ -88,7 +88,6 @@ TEST_F(UiWidgets, NormalizedPositionsAndTheWheelMoveTheContent)
     int clicks = 0;
     auto& list = MakeList(canvas, clicks);
     list.SetMovementType(MovementType::Clamped);
-    Frames(1);
     auto& content = *list.Content();
     list.SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(content.AnchoredPosition().y, 700, 1e-3f);
