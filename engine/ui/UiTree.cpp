@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace Engine::UiTree
@@ -224,16 +225,11 @@ Rect GraphicEntry::ScreenBounds() const
 
 Rect Bounds(const Matrix4& matrix, const Rect& rect)
 {
-    Vector2 low{std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest()};
-    for (Vector2 corner :
-         {rect.Min(), Vector2(rect.x + rect.width, rect.y), rect.Max(), Vector2(rect.x, rect.y + rect.height)})
-    {
-        Vector2 placed(matrix * Vector4(corner, 0, 1));
-        low = glm::min(low, placed);
-        high = glm::max(high, placed);
-    }
-    return Rect::MinMax(low, high);
+    std::array<Vector2, 4> corners{rect.Min(), Vector2(rect.x + rect.width, rect.y), rect.Max(),
+                                   Vector2(rect.x, rect.y + rect.height)};
+    for (auto& corner : corners)
+        corner = Vector2(matrix * Vector4(corner, 0, 1));
+    return Rect::Enclosing(corners);
 }
 
 std::vector<CanvasUnit> Collect(bool forDrawing)

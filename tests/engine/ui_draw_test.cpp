@@ -29,17 +29,6 @@ protected:
         return mesh;
     }
 
-    static Rect Bounds(const UiQuad& quad)
-    {
-        Vector2 low = quad.corners[0], high = quad.corners[0];
-        for (auto& corner : quad.corners)
-        {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
-        return Rect::MinMax(low, high);
-    }
-
     static std::vector<UiQuad> AllQuads(const UiDrawData& data)
     {
         std::vector<UiQuad> quads;
@@ -188,13 +177,13 @@ TEST_F(UiDraw, GroupsFadeHeldButtonsSinkAndSwitchedOffOnesDrawGrey)
 
     auto quad = AllQuads(CanvasSystem::Current().BuildDrawData()).at(0);
     EXPECT_FLOAT_EQ(quad.color.a, 0.25f);
-    EXPECT_EQ(Bounds(quad), Rect::MinMax({440, 910}, {640, 1010}));
+    EXPECT_EQ(Rect::Enclosing(quad.corners), Rect::MinMax({440, 910}, {640, 1010}));
 
     Down({540, 960});
     quad = AllQuads(CanvasSystem::Current().BuildDrawData()).at(0);
     EXPECT_LT(quad.color.r, 1) << "darker while held";
-    EXPECT_NEAR(Bounds(quad).width, 200 * button.PressedScale(), 1e-3f) << "and a little smaller";
-    EXPECT_EQ(Bounds(quad).Center(), Vector2(540, 960));
+    EXPECT_NEAR(Rect::Enclosing(quad.corners).width, 200 * button.PressedScale(), 1e-3f) << "and a little smaller";
+    EXPECT_EQ(Rect::Enclosing(quad.corners).Center(), Vector2(540, 960));
     Up({540, 960});
 
     button.SetInteractable(false);
