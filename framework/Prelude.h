@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
 
 namespace Marrowkit
 {

@@ -16,6 +16,7 @@
 namespace Engine
 {
 class Collider;
+class Collider2D;
 
 class Component : public Object
 {
@@ -80,6 +81,8 @@ public:
     // Trigger contacts, reported by the physics after each step.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
 private:
     friend class SceneObject;

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
@@ -78,6 +79,7 @@ World& World::Begin()
 {
     End();
     Time::Control::Reset();
+    ResetRandom();
     Log::ClearErrors();
     current = new World();
     return *current;
@@ -570,6 +572,16 @@ void World::StopTasks(const Component& host)
 void World::RunFrame(float unscaledSeconds)
 {
     float step = std::clamp(unscaledSeconds, 0.0f, MaxFrameStep);
+    if (_held)
+    {
+        Time::Control::BeginFrame(0, _realtime);
+        EachSystem([](WorldSystem& system) { system.OnInput(); });
+        EachSystem([](WorldSystem& system) { system.OnLate(); });
+        if (drawHook)
+            drawHook();
+        FinishDestruction();
+        return;
+    }
     _realtime += step;
     Time::Control::BeginFrame(step, _realtime);
 

@@ -59,6 +59,10 @@ public:
     void Pause(bool paused);
     bool Paused() const { return _paused; }
     void Focus(bool focused);
+    // While held (a full-screen ad shows) frames advance no time and run only input, layout and
+    // drawing: the game stands still without its time scale being touched.
+    void SetHeld(bool held) { _held = held; }
+    bool Held() const { return _held; }
     // About-to-quit event, then every OnQuit, then everything is disabled and destroyed.
     void Quit();
     bool HasQuit() const { return _quit; }
@@ -218,6 +222,7 @@ private:
     double _realtime = 0;
     bool _paused = false;
     bool _quit = false;
+    bool _held = false;
 };
 
 // Shorthands that read like the rest of the engine.

@@ -1,0 +1,33 @@
+// The resource folder: templates (view templates, effects, torpedoes) and text assets by path,
+// registered by the content at start-up, as an editor's resource folder would hold them.
+// Loading is blocking or asynchronous; an asynchronous load completes at the end of a later frame.
+#pragma once
+
+#include "engine/core/World.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine::Resources
+{
+void Register(const std::string& path, Template build);
+void RegisterText(const std::string& path, std::function<std::string()> text);
+// Null when the folder holds nothing under that path.
+const Template* Load(const std::string& path);
+std::optional<std::string> LoadText(const std::string& path);
+
+struct Request
+{
+    bool isDone = false;
+    const Template* asset = nullptr;
+};
+std::shared_ptr<Request> LoadAsync(const std::string& path);
+}
+
+namespace Engine::Assets
+{
+// Files shipped beside the program (tables, art, shaders); a missing one is a clear error.
+std::string ReadText(const std::string& relativePath);
+std::string FullPath(const std::string& relativePath);
+}

@@ -1,0 +1,95 @@
+#include "tests/framework/FakePlatform.h"
+
+#include "engine/platform/Application.h"
+
+namespace Testing
+{
+bool FakeFiles::Fails()
+{
+    ++steps;
+    if (failAt > 0 && (steps == failAt || (crash && steps > failAt)))
+        return true;
+    return false;
+}
+
+std::string FakeFiles::FolderOf(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool FakeFiles::Exists(const std::string& path)
+{
+    if (Fails())
+        return false;
+    return files.contains(path) || folders.contains(path);
+}
+
+std::optional<std::string> FakeFiles::Read(const std::string& path)
+{
+    if (Fails() || unreadable.contains(path))
+        return std::nullopt;
+    auto found = files.find(path);
+    if (found == files.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool FakeFiles::WriteAtomic(const std::string& path, const std::string& content)
+{
+    // A failed atomic write leaves the old file as it was.
+    if (Fails() || !folders.contains(FolderOf(path)))
+        return false;
+    files[path] = content;
+    unreadable.erase(path);
+    changes.push_back("write " + path);
+    return true;
+}
+
+bool FakeFiles::Move(const std::string& from, const std::string& to)
+{
+    if (Fails() || !files.contains(from) || !folders.contains(FolderOf(to)))
+        return false;
+    files[to] = files[from];
+    files.erase(from);
+    changes.push_back("move " + from + " " + to);
+    return true;
+}
+
+bool FakeFiles::Delete(const std::string& path)
+{
+    if (Fails() || files.erase(path) == 0)
+        return false;
+    changes.push_back("delete " + path);
+    return true;
+}
+
+bool FakeFiles::CreateDirectory(const std::string& path)
+{
+    if (Fails())
+        return false;
+    for (auto folder = path; !folder.empty(); folder = FolderOf(folder))
+        folders.insert(folder);
+    changes.push_back("folder " + path);
+    return true;
+}
+
+void FrameworkTest::SetUp()
+{
+    files.folders.insert("/data");
+    Engine::Platform::Services services;
+    services.files = &files;
+    services.device = &device;
+    services.preferences = &preferenceWriter;
+    services.dataPath = "/data";
+    Engine::Platform::Install(services);
+    WorldTest::SetUp();
+}
+
+void FrameworkTest::TearDown()
+{
+    WorldTest::TearDown();
+    Engine::Application::SetIsEditor(false);
+    Engine::Platform::Install({});
+}
+}
