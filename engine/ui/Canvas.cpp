@@ -1,7 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ float Canvas::ScaleFactor() const
     auto& root = RootCanvas();
     if (root._renderMode == Engine::RenderMode::WorldSpace)
         return 1;
-    Vector2 screen(Screen::Width(), Screen::Height());
+    Vector2 screen(Input::ScreenWidth(), Input::ScreenHeight());
     Vector2 fit = screen / root._referenceResolution;
     return std::min(fit.x, fit.y);
 }
@@ -50,7 +51,7 @@ float Canvas::ScaleFactor() const
 Vector2 Canvas::CanvasSize() const
 {
     if (IsRootCanvas() && _renderMode != Engine::RenderMode::WorldSpace)
-        return Vector2(Screen::Width(), Screen::Height()) / ScaleFactor();
+        return Vector2(Input::ScreenWidth(), Input::ScreenHeight()) / ScaleFactor();
     auto rect = GetComponent<RectTransform>();
     return rect ? rect->Rect().Size() : Vector2(0);
 }
@@ -62,8 +63,9 @@ void Canvas::ForceUpdateCanvases()
 
 void Canvas::OnCreate()
 {
-    // The late-phase layout runs once there is something to lay out.
+    // Layout and presses run once there is something to lay out and press.
     CanvasSystem::Current();
+    EventSystem::Current();
     if (!GetComponent<RectTransform>())
         Owner().AddComponent<RectTransform>();
 }
@@ -72,7 +74,7 @@ void Canvas::PlaceRoot(const RectTransform& placed) const
 {
     auto& rect = const_cast<RectTransform&>(placed);
     float scale = ScaleFactor();
-    Vector2 centre = Vector2(Screen::Width(), Screen::Height()) * 0.5f;
+    Vector2 centre = Vector2(Input::ScreenWidth(), Input::ScreenHeight()) * 0.5f;
     rect._anchorMin = rect._anchorMax = Vector2(0);
     rect._pivot = Vector2(0.5f);
     rect._sizeDelta = CanvasSize();

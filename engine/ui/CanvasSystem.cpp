@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiTree.h"
 
 namespace Engine
@@ -114,8 +114,8 @@ const UiDrawData& CanvasSystem::DrawData()
 UiDrawData CanvasSystem::BuildDrawData() const
 {
     UiDrawData data;
-    data.screenWidth = Screen::Width();
-    data.screenHeight = Screen::Height();
+    data.screenWidth = Input::ScreenWidth();
+    data.screenHeight = Input::ScreenHeight();
     for (auto& unit : UiTree::Collect(true))
     {
         UiCanvasDraw canvas;

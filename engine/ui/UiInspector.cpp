@@ -1,13 +1,13 @@
 #include "engine/ui/UiInspector.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 
@@ -92,7 +92,7 @@ SceneObject* PressHandlerFor(SceneObject* hit)
 
 Rect TopLeft(const Rect& fromBottom)
 {
-    return {fromBottom.x, float(Screen::Height()) - fromBottom.y - fromBottom.height, fromBottom.width,
+    return {fromBottom.x, float(Input::ScreenHeight()) - fromBottom.y - fromBottom.height, fromBottom.width,
             fromBottom.height};
 }
 
@@ -206,7 +206,7 @@ std::optional<Rect> VisibleRect(const SceneObject& object)
         if (clip && ((rectMask && rectMask->Enabled()) || (mask && mask->Enabled())))
             bounds = bounds.Intersect(WorldBounds(*clip));
     }
-    bounds = bounds.Intersect({0, 0, float(Screen::Width()), float(Screen::Height())});
+    bounds = bounds.Intersect({0, 0, float(Input::ScreenWidth()), float(Input::ScreenHeight())});
     if (bounds.Empty())
         return std::nullopt;
     return bounds;

@@ -15,6 +15,12 @@ namespace
 class UiWidgets : public Testing::UiTest
 {
 protected:
+    void Wheel(Vector2 at, Vector2 notches)
+    {
+        Input::FeedMousePosition(at);
+        Input::FeedMouseWheel(notches);
+    }
+
     // A window 600 high in the middle of the screen over a column of ten rows 200 high, each a
     // button counting into `clicks`.
     ScrollRect& MakeList(RectTransform& canvas, int& clicks)
@@ -96,13 +102,13 @@ TEST_F(UiWidgets, NormalizedPositionsAndTheWheelMoveTheContent)
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 1e-3f);
 
     // A notch away from the player shows what is above: at the top already, nothing moves.
-    UiPointer::Wheel({540, 960}, {0, 1});
+    Wheel({540, 960}, {0, 1});
     Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 1e-3f);
-    UiPointer::Wheel({540, 960}, {0, -2});
+    Wheel({540, 960}, {0, -2});
     Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 2 * list.ScrollSensitivity(), 1e-3f);
-    UiPointer::Wheel({100, 100}, {0, -2});
+    Wheel({100, 100}, {0, -2});
     Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 2 * list.ScrollSensitivity(), 1e-3f) << "the wheel outside the list";
 }
