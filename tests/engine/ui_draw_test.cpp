@@ -224,6 +224,8 @@ TEST_F(UiDraw, CanvasesComeInSortingOrderWithCameraCanvasesFirst)
     auto& homeCanvas = *home.GetComponent<Canvas>();
     homeCanvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
     homeCanvas.SetPlaneDistance(12);
+    auto& camera = SceneObject::Create("HomeCamera")->AddComponent<Camera>();
+    homeCanvas.SetWorldCamera(&camera);
     for (auto rect : {&hud, &popup, &home})
         Box(*rect, "Panel", {0, 0}, {100, 100});
     auto& raw = RectTransform::Create("Strip", &hud.Owner()).Owner().AddComponent<RawImage>();
@@ -234,6 +236,7 @@ TEST_F(UiDraw, CanvasesComeInSortingOrderWithCameraCanvasesFirst)
     ASSERT_EQ(data.canvases.size(), 3u);
     EXPECT_EQ(data.canvases[0].mode, RenderMode::ScreenSpaceCamera);
     EXPECT_FLOAT_EQ(data.canvases[0].planeDistance, 12);
+    EXPECT_EQ(data.canvases[0].camera.Get(), &camera);
     EXPECT_EQ(data.canvases[1].sortingOrder, 0);
     EXPECT_EQ(data.canvases[2].sortingOrder, 10);
     auto& strip = data.canvases[1].batches.back();
