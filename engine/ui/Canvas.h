@@ -58,8 +58,10 @@ protected:
 
 private:
     friend class RectTransform;
-    // Makes the root's rectangle the screen: centred, scaled to pixels, sized in canvas units.
-    void PlaceRoot(const RectTransform& rect) const;
+    // Makes the root's rectangle the screen: centred, scaled to pixels, sized in canvas units;
+    // returns that size.
+    Vector2 PlaceRoot(const RectTransform& rect) const;
+    float ScaleFor(Vector2 screen) const;
 
     Engine::RenderMode _renderMode = Engine::RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
