@@ -1,5 +1,6 @@
 #include "engine/ui/UiInspector.h"
 
+#include "engine/base/Text.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
@@ -127,35 +128,11 @@ bool Reaches(const SceneObject& object, Vector2 position, std::string* coveredBy
     return false;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80)
-        out += char(c);
-    else if (c < 0x800)
-    {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 std::string PlainText(const std::string& text)
 {
     std::string plain;
     for (auto& styled : ParseRichText(text, Vector4(1)))
-        AppendUtf8(plain, styled.codePoint);
+        Text::AppendUtf8(plain, styled.codePoint);
     return plain;
 }
 
