@@ -610,3 +610,43 @@ TEST_F(Ads, TheRecordTakesItsDefaultsUntilItArrivesAndFromAnyTextThatIsNotARecor
     EXPECT_EQ(manager.ConsentStatus(), EConsentStatus::No);
     EXPECT_FALSE(manager.DataChanged());
 }
+
+TEST_F(Ads, WithAPresenterTheWorldStandsStillUntilTheViewerClosesTheAd)
+{
+    struct Presenter : Sdk::IAdPresenter
+    {
+        std::vector<Sdk::AdKind> kinds;
+        std::function<void(bool)> closed;
+        void Present(Sdk::AdKind kind, Sdk::AdOutcome, std::function<void(bool)> done) override
+        {
+            kinds.push_back(kind);
+            closed = std::move(done);
+        }
+    } presenter;
+    AppLovinAdapter* adapter = nullptr;
+    auto& manager = Build([&](SceneObject& root) { adapter = &Place<AppLovinAdapter>(root, InterRewardBanner); });
+    Start(manager);
+    adapter->Network().presenter = &presenter;
+    manager.LoadReward();
+    manager.LoadInter();
+    Advance(0.6f);
+    Answers answers;
+    manager.ShowReward(answers.Request());
+    Advance(5);
+    ASSERT_EQ(presenter.kinds, (std::vector<Sdk::AdKind>{Sdk::AdKind::Rewarded}));
+    EXPECT_TRUE(World::Current().Held());
+    EXPECT_TRUE(answers.got.empty()) << "no time passes while the ad is up";
+    presenter.closed(true);
+    EXPECT_FALSE(World::Current().Held());
+    EXPECT_EQ(answers.got, (std::vector<bool>{true}));
+    Advance(1.1f);
+    EXPECT_FALSE(manager.IsFullscreenAdShowing());
+
+    manager.ShowInter(answers.Request());
+    Advance(0.1f);
+    Destroy(adapter->Owner());
+    Advance(0.1f);
+    presenter.closed(true);
+    EXPECT_FALSE(World::Current().Held());
+    EXPECT_EQ(answers.got, (std::vector<bool>{true})) << "an adapter that is gone answers nothing";
+}
