@@ -277,16 +277,18 @@ ParticleSystem& AddTorpedoTrail(SceneObject& parent, const glm::vec3& position)
     // Bubbles boil up behind the screw and stay where they rose, so the line on the water is the path.
     ParticleSystem& trail = Emitter(parent, "Trail", position, {0.0f, 180.0f, 0.0f});
     trail.simulationSpace = ParticleSimulationSpace::World;
-    trail.rateOverTime = 55.0f;
-    trail.angle = 35.0f;
-    trail.radius = 0.3f;
-    trail.speed = {0.1f, 0.5f};
+    // A frame's bubbles are all born at one spot; drifting astern at speeds of their own they spread
+    // along the frame's run, and the line reads unbroken close by too.
+    trail.rateOverTime = 60.0f;
+    trail.angle = 18.0f;
+    trail.radius = 0.35f;
+    trail.speed = {0.0f, 2.6f};
     trail.lifetime = {2.0f, 2.8f};
-    trail.size = {0.8f, 1.2f};
-    trail.sizeOverLife = {{0.0f, 0.8f}, {0.3f, 1.6f}, {1.0f, 2.3f}};
+    trail.size = {1.6f, 2.2f};
+    trail.sizeOverLife = {{0.0f, 0.7f}, {0.3f, 1.3f}, {1.0f, 1.9f}};
     trail.colourOverLife = {
-        {0.0f, {1.0f, 1.0f, 1.0f, 0.95f}}, {0.35f, {1.0f, 1.0f, 1.0f, 0.6f}}, {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}};
-    trail.maxParticles = 140;
+        {0.0f, {1.0f, 1.0f, 1.0f, 0.8f}}, {0.35f, {1.0f, 1.0f, 1.0f, 0.5f}}, {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}};
+    trail.maxParticles = 180;
     return trail;
 }
 

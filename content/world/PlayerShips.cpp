@@ -12,13 +12,13 @@ ShipPalette FleetBlue()
     return {.topside = Rgb(0x6E8AA4),
             .bootTop = Rgb(0x1F2C3B),
             .bottom = Rgb(0x8A2E25),
-            .deck = Rgb(0x5B6977),
+            .deck = Rgb(0x4C5A68),
             .house = Rgb(0xA3B6C8),
             .fitting = Rgb(0x667A8E),
             .window = Rgb(0x142030),
             .cap = Rgb(0x1B222B),
             .accent = Rgb(0xF5F7FA),
-            .boat = Rgb(0xF0F2F2)};
+            .boat = Rgb(0xF08A2A)};
 }
 
 HullShape Lines(float length, float beam, float draft, float freeboard, float bowSheer, float bowRake, int stations)

@@ -31,23 +31,23 @@ struct IslandShape
 };
 
 const IslandShape Shapes[IslandVariantCount] = {
-    {200.0f, 88.0f, 1.0f, 1.0f, {{{0.05f, 0.1f}, 1.0f, 0.42f}, {{-0.35f, -0.2f}, 0.45f, 0.35f}}, 11},
-    {250.0f, 64.0f, 1.3f, 1.0f, {{{-0.35f, 0.05f}, 1.0f, 0.34f}, {{0.35f, -0.1f}, 0.8f, 0.36f}}, 23},
-    {190.0f, 36.0f, 2.2f, 1.0f, {{{0.2f, 0.0f}, 1.0f, 0.4f}, {{-0.4f, 0.1f}, 0.6f, 0.45f}}, 37},
-    {70.0f, 48.0f, 1.0f, 1.0f, {{{0.0f, 0.0f}, 1.0f, 0.5f}}, 41},
-    {150.0f, 38.0f, 1.2f, 0.7f, {{{0.0f, 0.0f}, 1.0f, 0.62f}}, 53},
+    {170.0f, 62.0f, 1.0f, 1.0f, {{{0.05f, 0.1f}, 1.0f, 0.42f}, {{-0.35f, -0.2f}, 0.45f, 0.35f}}, 11},
+    {210.0f, 46.0f, 1.3f, 1.0f, {{{-0.35f, 0.05f}, 1.0f, 0.34f}, {{0.35f, -0.1f}, 0.8f, 0.36f}}, 23},
+    {160.0f, 26.0f, 2.2f, 1.0f, {{{0.2f, 0.0f}, 1.0f, 0.4f}, {{-0.4f, 0.1f}, 0.6f, 0.45f}}, 37},
+    {60.0f, 34.0f, 1.0f, 1.0f, {{{0.0f, 0.0f}, 1.0f, 0.5f}}, 41},
+    {130.0f, 28.0f, 1.2f, 0.7f, {{{0.0f, 0.0f}, 1.0f, 0.62f}}, 53},
 };
 
 glm::vec4 Ground(float height, float top, float steepness)
 {
     // Sand at the waterline, grass on the lower slopes, dark woods above, bare rock on steep ground.
     if (height < top * 0.06f + 1.5f)
-        return Rgb(0xE2CE98);
+        return Rgb(0xE6D3A0);
     if (steepness > 0.72f)
-        return Rgb(0x8C877C);
+        return Rgb(0x958E80);
     if (height > top * 0.62f)
-        return Rgb(0x3F7136);
-    return Rgb(0x5E9B47);
+        return Rgb(0x4A7040);
+    return Rgb(0x6E9A50);
 }
 
 std::shared_ptr<const Mesh> IslandMesh(const IslandShape& shape)
@@ -135,7 +135,7 @@ Ref<SceneObject> BuildHorizonIslands()
     };
     // Spaced round the compass so that every heading has land somewhere in view; the two ahead stand
     // off the bow on either side, behind where the enemy sails.
-    static const Place places[] = {{-10.0f, 1200.0f, 80.0f, 1}, {12.0f, 1050.0f, 20.0f, 0},
+    static const Place places[] = {{-10.0f, 1300.0f, 80.0f, 1}, {12.0f, 1150.0f, 20.0f, 0},
                                    {-48.0f, 980.0f, 130.0f, 2}, {40.0f, 1350.0f, 0.0f, 3},
                                    {95.0f, 1250.0f, 40.0f, 4},  {150.0f, 1100.0f, 200.0f, 1},
                                    {215.0f, 1400.0f, 10.0f, 0}, {275.0f, 1000.0f, 300.0f, 2}};

@@ -63,7 +63,8 @@ const std::shared_ptr<const Mesh>& Body(TorpedoLook look)
 void Warhead(SceneObject& parent, TorpedoLook look)
 {
     Kit::Model(parent, "Body", Body(look), Kit::SteelMaterial(), {0.0f, Rise, 0.0f});
-    Effects::AddTorpedoTrail(parent, {0.0f, -TorpedoDepth + 0.15f, -Length * 0.55f});
+    // Lifted a little, so the sea cuts the bubbles low on their soft edge rather than across the middle.
+    Effects::AddTorpedoTrail(parent, {0.0f, -TorpedoDepth + 0.5f, -Length * 0.55f});
 }
 }
 

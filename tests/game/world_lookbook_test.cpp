@@ -260,22 +260,26 @@ TEST_F(WorldLookBook, TheFleetAt300UnderEachSky)
     for (int sky = 0; sky < 3; ++sky)
     {
         ApplySky(Sky(sky));
-        // The small classes in a line at 300, the big two behind them; a portrait screen is narrow.
-        std::vector<Ref<SceneObject>> ships;
-        float x[2] = {-68.0f, -78.0f};
-        for (EnemyShipClass type : EnemyShipClasses)
+        // A portrait screen is narrow: the three small classes side by side, then the two big ones.
+        for (const auto& group : {std::vector<EnemyShipClass>{EnemyShipClass::PatrolBoat, EnemyShipClass::Destroyer,
+                                                              EnemyShipClass::Freighter},
+                                  std::vector<EnemyShipClass>{EnemyShipClass::Cruiser, EnemyShipClass::Battleship}})
         {
-            int row = type == EnemyShipClass::Cruiser || type == EnemyShipClass::Battleship ? 1 : 0;
-            float length = EnemyHullBox(type).size.z;
-            ships.push_back(Place(EnemyTemplate(type), {x[row] + length * 0.5f, 0.0f, row ? 390.0f : 300.0f}, 90.0f));
-            x[row] += length + 10.0f;
+            std::vector<Ref<SceneObject>> ships;
+            float x = -68.0f;
+            for (EnemyShipClass type : group)
+            {
+                float length = EnemyHullBox(type).size.z;
+                ships.push_back(Place(EnemyTemplate(type), {x + length * 0.5f, 0.0f, 300.0f}, 90.0f));
+                x += length + 8.0f;
+            }
+            Run(4.0f);
+            Look({0.0f, 12.0f, 0.0f}, {2.5f, 0.0f, 0.0f});
+            Shoot(fmt::format("fleet_{}_{}", Sky(sky).name, group.size() == 3 ? "small" : "big"));
+            for (auto& ship : ships)
+                Destroy(*ship);
+            Frames(1);
         }
-        Run(4.0f);
-        Look({0.0f, 12.0f, 0.0f}, {2.5f, 0.0f, 0.0f});
-        Shoot(fmt::format("fleet_{}", Sky(sky).name));
-        for (auto& ship : ships)
-            Destroy(*ship);
-        Frames(1);
     }
 }
 
