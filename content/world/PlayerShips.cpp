@@ -140,7 +140,7 @@ ShipDesign Cruiser()
     w.Mast(-23.0f, aft, 8.0f, 3.4f, 3.0f);
     w.Turret(-26.6f, 180.0f, main, aft - 0.8f);
     w.Numbers("54", 20.0f, 1.7f);
-    return Finish("Cruiser", w, 27.0f);
+    return Finish("Cruiser", w, 21.0f);
 }
 
 const ShipDesign& DesignOf(int grade)

@@ -193,6 +193,8 @@ TEST_F(WorldLookBook, EnemyShipsCarryThePartsTheStageSwitches)
         SCOPED_TRACE(EnemyShipName(c.type));
         Ref<SceneObject> ship = Instantiate(EnemyTemplate(c.type));
         EXPECT_EQ(ship->Name(), EnemyShipName(c.type));
+        std::printf("%s: %zu triangles, hull box %.1f x %.1f x %.1f\n", EnemyShipName(c.type), Triangles(*ship),
+                    EnemyHullBox(c.type).size.z, EnemyHullBox(c.type).size.x, EnemyHullBox(c.type).size.y);
         for (const char* part : {"Hull", "Guns", "WarningLight", "EngineSmoke", "DamageSmoke", "Wake"})
             EXPECT_NE(ship->Find(part), nullptr) << part;
         EXPECT_TRUE(ship->Find("Hull")->GetComponent<MeshRenderer>());
@@ -295,6 +297,8 @@ TEST_F(WorldLookBook, PlayerShipsFromBehindAndFromTheBridge)
         EXPECT_NE(ship->Find("Hull"), nullptr);
         EXPECT_NE(ship->Find("EngineSmoke"), nullptr);
         HullBox box = PlayerHullBox(grade);
+        std::printf("%s: %zu triangles, hull box %.1f x %.1f x %.1f\n", PlayerShipName(grade), Triangles(*ship),
+                    box.size.z, box.size.x, box.size.y);
         EXPECT_GT(box.size.z, lastLength) << "each grade is grander than the last";
         lastLength = box.size.z;
         // The camera's spot is clear: nothing of the ship stands ahead of it at eye height.
@@ -448,7 +452,8 @@ TEST_F(WorldLookBook, AStageOfEightShipsDrawsInTime)
     ApplySky(GoldenMorningSky());
     Instantiate(BuildHorizonIslands);
     Instantiate([] { return BuildPlayerShip(PlayerShipCount - 1); });
-    // Eight ships on their paths 120 to 420 out, mostly broadside, two of them burning.
+    // Eight ships 120 to 420 out, mostly broadside, two of them burning; all inside the camera's view, the
+    // costliest a stage can look.
     struct Placement
     {
         EnemyShipClass type;
@@ -456,14 +461,14 @@ TEST_F(WorldLookBook, AStageOfEightShipsDrawsInTime)
         float yaw;
     };
     const Placement fleet[] = {
-        {EnemyShipClass::Destroyer, {-60.0f, 0.0f, 150.0f}, 90.0f},
-        {EnemyShipClass::Cruiser, {80.0f, 0.0f, 230.0f}, 270.0f},
-        {EnemyShipClass::PatrolBoat, {10.0f, 0.0f, 120.0f}, 80.0f},
-        {EnemyShipClass::Battleship, {-120.0f, 0.0f, 380.0f}, 95.0f},
-        {EnemyShipClass::Freighter, {150.0f, 0.0f, 330.0f}, 260.0f},
-        {EnemyShipClass::Destroyer, {-200.0f, 0.0f, 260.0f}, 70.0f},
-        {EnemyShipClass::Cruiser, {220.0f, 0.0f, 420.0f}, 275.0f},
-        {EnemyShipClass::PatrolBoat, {-20.0f, 0.0f, 300.0f}, 100.0f},
+        {EnemyShipClass::Destroyer, {-18.0f, 0.0f, 150.0f}, 90.0f},
+        {EnemyShipClass::Cruiser, {30.0f, 0.0f, 230.0f}, 270.0f},
+        {EnemyShipClass::PatrolBoat, {16.0f, 0.0f, 120.0f}, 80.0f},
+        {EnemyShipClass::Battleship, {-40.0f, 0.0f, 380.0f}, 95.0f},
+        {EnemyShipClass::Freighter, {60.0f, 0.0f, 330.0f}, 260.0f},
+        {EnemyShipClass::Destroyer, {-50.0f, 0.0f, 260.0f}, 70.0f},
+        {EnemyShipClass::Cruiser, {80.0f, 0.0f, 420.0f}, 275.0f},
+        {EnemyShipClass::PatrolBoat, {-4.0f, 0.0f, 300.0f}, 100.0f},
     };
     std::size_t triangles = 0;
     std::vector<Ref<SceneObject>> ships;
@@ -481,7 +486,7 @@ TEST_F(WorldLookBook, AStageOfEightShipsDrawsInTime)
             torpedo->Child(i).transform.Translate(torpedo->Child(i).transform.Forward() * (70.0f / 60.0f));
         Frames(1);
     }
-    Place(BuildExplosion, {-56.0f, 0.0f, 148.0f}, 0.0f);
+    Place(BuildExplosion, {-14.0f, 0.0f, 148.0f}, 0.0f);
     Run(0.6f);
     Shoot("stage_eight_ships");
 
