@@ -89,3 +89,21 @@ TEST(Boot, AcceptingLeadsThroughLoadingAndASecondStartSkipsThePopup)
     EXPECT_FALSE(Shows(screen, "TermOfUsePopUp")) << screen.dump();
     EXPECT_TRUE(HasView(screen, "LoadingUi")) << screen.dump();
 }
+
+TEST(Boot, OneSeedAndOneInputGiveOneRun)
+{
+    auto play = [](const std::string& name) {
+        Playtest::Driver driver(Options(Folder(name)));
+        for (auto command : {"wait 0.5", "tap English/AcceptButton", "wait 2.5", "away 30", "wait 1.5"})
+            driver.Execute(command);
+        auto state = driver.Execute("state");
+        auto events = driver.Execute("events");
+        return std::make_pair(state, events);
+    };
+    auto first = play("seed-a");
+    auto second = play("seed-b");
+    EXPECT_EQ(first.first["record"], second.first["record"]);
+    EXPECT_EQ(first.first["preferences"], second.first["preferences"]);
+    EXPECT_EQ(first.first["objects"], second.first["objects"]);
+    EXPECT_EQ(first.second["events"], second.second["events"]);
+}
