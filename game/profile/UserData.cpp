@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "framework/device/TimeUtils.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/MissionCounters.h"
 
@@ -289,8 +290,7 @@ void UserData::SpendGem(int amount, bool)
 
 void UserData::CheckNewDay()
 {
-    auto now = Engine::DateTime::Now();
-    int day = static_cast<int>((now - Engine::DateTime::MinValue()).TotalDays());
+    int day = static_cast<int>(TimeUtils::GetCurrentTimeSpan().TotalDays());
     if (day == _saveData.lastCheckDay)
         return;
     _saveData.lastCheckDay = day;
