@@ -7,11 +7,13 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace
 {
 std::string Folder(const std::string& name)
 {
-    auto folder = std::filesystem::temp_directory_path() / ("korvane-boot-" + name);
+    auto folder = std::filesystem::temp_directory_path() / ("korvane-boot-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder.string();
 }

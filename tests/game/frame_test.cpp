@@ -22,6 +22,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace Korvane::Content;
 using namespace Engine;
 
@@ -96,7 +98,7 @@ void BuildScene()
 TEST(Frame, LitMeshSkyFogParticlesArtAndTextInFiveLanguages)
 {
     constexpr int width = 540, height = 960;
-    auto folder = std::filesystem::temp_directory_path() / "korvane-frame-test";
+    auto folder = std::filesystem::temp_directory_path() / ("korvane-frame-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Host::HeadlessHost host({folder.string(), 1, width, height, "en"});
     std::unique_ptr<Host::OffscreenGl> gl;

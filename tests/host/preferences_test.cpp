@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
 #include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -27,7 +29,11 @@ public:
 
 struct Folder
 {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "korvane-preferences-test";
+    // Each test its own folder: the tests run side by side.
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        (std::string("korvane-preferences-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+         std::to_string(::getpid()));
     Folder()
     {
         std::filesystem::remove_all(path);
