@@ -21,8 +21,6 @@
 
 namespace Engine
 {
-class Component;
-
 struct UiQuad
 {
     std::array<Vector2, 4> corners{};
@@ -78,7 +76,7 @@ struct UiCanvasDraw
 {
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     // For camera-space canvases: the camera and how far in front of it the panels lie.
-    Ref<Component> camera;
+    Ref<Camera> camera;
     float planeDistance = 0;
     int sortingOrder = 0;
     // Identity for screen canvases; the canvas's place in the world otherwise.

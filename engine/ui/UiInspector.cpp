@@ -1,13 +1,14 @@
 #include "engine/ui/UiInspector.h"
 
+#include "engine/base/Text.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 
@@ -92,7 +93,7 @@ SceneObject* PressHandlerFor(SceneObject* hit)
 
 Rect TopLeft(const Rect& fromBottom)
 {
-    return {fromBottom.x, float(Screen::Height()) - fromBottom.y - fromBottom.height, fromBottom.width,
+    return {fromBottom.x, float(Input::ScreenHeight()) - fromBottom.y - fromBottom.height, fromBottom.width,
             fromBottom.height};
 }
 
@@ -127,35 +128,11 @@ bool Reaches(const SceneObject& object, Vector2 position, std::string* coveredBy
     return false;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80)
-        out += char(c);
-    else if (c < 0x800)
-    {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 std::string PlainText(const std::string& text)
 {
     std::string plain;
     for (auto& styled : ParseRichText(text, Vector4(1)))
-        AppendUtf8(plain, styled.codePoint);
+        Text::AppendUtf8(plain, styled.codePoint);
     return plain;
 }
 
@@ -206,7 +183,7 @@ std::optional<Rect> VisibleRect(const SceneObject& object)
         if (clip && ((rectMask && rectMask->Enabled()) || (mask && mask->Enabled())))
             bounds = bounds.Intersect(WorldBounds(*clip));
     }
-    bounds = bounds.Intersect({0, 0, float(Screen::Width()), float(Screen::Height())});
+    bounds = bounds.Intersect({0, 0, float(Input::ScreenWidth()), float(Input::ScreenHeight())});
     if (bounds.Empty())
         return std::nullopt;
     return bounds;

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        Screen::SetSize(540, 960);
+        Input::FeedScreenSize(540, 960);
         FontLibrary::Current().SetFont("en", std::make_shared<FontAsset>(TextTest::GameFont()));
         auto& manager = MakeCanvas("UIManager");
         auto& menu = RectTransform::Create("Menu", &manager.Owner());
