@@ -52,6 +52,11 @@ void PlayerController::OnDisable()
     UserData::OnGuidingEnd.Unsubscribe(this);
 }
 
+void PlayerController::SetGameplayMenu(GameplayMenu* menu)
+{
+    _gameplayMenu = Ref<GameplayMenu>(menu);
+}
+
 void PlayerController::FillSpecialSlots()
 {
     auto user = UserData::I();
