@@ -1,12 +1,14 @@
 // The stage's small parts on their own: hull points, the lock volume and its marker, the follow
-// helper, the enemy deck gun and the speed feed.
+// helper, the enemy deck gun, the speed feed and the free-flying camera.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/camera/FollowCamera.h"
+#include "game/combat/effects/FlyCamera.h"
 #include "game/combat/effects/ShipGun.h"
 #include "game/combat/effects/VelocityFeed.h"
 #include "game/combat/enemies/EnemyController.h"
@@ -191,4 +193,28 @@ TEST_F(StageParts, TheSpeedFeedTakesNoStepInAPausedFrame)
     Time::SetTimeScale(1);
 }
 
+TEST_F(StageParts, TheFlyCameraGainsTheSameSpeedAlongADiagonalAsAlongOneAxis)
+{
+    auto eye = SceneObject::Create("Eye");
+    auto& fly = eye->AddComponent<FlyCamera>();
+    Frames(1);
+    ASSERT_TRUE(fly.Focused()) << "it takes the cursor when enabled";
+    auto speedWith = [&](std::vector<KeyCode> keys) {
+        fly.velocity = Vector3(0);
+        for (auto key : keys)
+            Input::FeedKey(key, true);
+        Frames(1);
+        for (auto key : keys)
+            Input::FeedKey(key, false);
+        return glm::length(fly.velocity);
+    };
+    float straight = speedWith({KeyCode::W});
+    float diagonal = speedWith({KeyCode::W, KeyCode::D});
+    EXPECT_GT(straight, 0);
+    EXPECT_NEAR(diagonal, straight, 1e-4f);
+    Input::FeedKey(KeyCode::Escape, true);
+    Frames(1);
+    Input::FeedKey(KeyCode::Escape, false);
+    EXPECT_FALSE(fly.Focused());
+}
 }

@@ -263,6 +263,24 @@ TEST_F(StagePlay, AWinWhoseStageWasLeftEndsSilently)
     EXPECT_TRUE(Do("state")["stage"].is_null());
 }
 
+TEST_F(StagePlay, AContinueAfterALossPlaysOnWithTheNormalSlotRefilled)
+{
+    IntoTutorial();
+    auto manager = GameManager::I();
+    manager->Lose();
+    Do("wait 0.5");
+    EXPECT_EQ(manager->CurState.Value(), EGameState::Lose);
+    EXPECT_TRUE(Open("LoseMenu"));
+    int before = manager->PlayerController()->GetRemainTorepdo(0);
+    MainManager::I()->ResumeGameScene(3);
+    Do("wait 0.5");
+    EXPECT_FALSE(Open("LoseMenu"));
+    auto stage = Do("state")["stage"];
+    EXPECT_EQ(stage["state"], "Playing");
+    EXPECT_EQ(stage["slots"][0], before + 3);
+    EXPECT_EQ(stage["slot"], 0);
+}
+
 TEST_F(StagePlay, TheCampaignKeepsItsShipsApartInRangeAndEveryBalanceRowCoversTheTutorial)
 {
     auto& table = Content::Levels();
