@@ -1,5 +1,7 @@
 // The stage's small parts on their own: hull points, the lock volume and its marker, the follow
-// helper, the enemy deck gun, the speed feed and the free-flying camera.
+// helper, the enemy deck gun, the speed feed, the free-flying camera and the level rotation.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -13,6 +15,7 @@
 #include "game/combat/effects/VelocityFeed.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/HealthComponent.h"
+#include "game/combat/stage/LevelRorationAsset.h"
 #include "game/combat/targeting/TargetLock.h"
 #include "game/combat/targeting/TargetLockTrigger.h"
 #include "game/profile/UserData.h"
@@ -216,5 +219,26 @@ TEST_F(StageParts, TheFlyCameraGainsTheSameSpeedAlongADiagonalAsAlongOneAxis)
     Frames(1);
     Input::FeedKey(KeyCode::Escape, false);
     EXPECT_FALSE(fly.Focused());
+}
+
+TEST_F(StageParts, TheRotationRepeatsTheHarderTemplatesPastTheCampaign)
+{
+    const std::set<int> hard{14, 24, 34, 44}, harder{19, 29, 39, 49};
+    for (int draw = 0; draw < 200; ++draw)
+    {
+        EXPECT_TRUE(hard.count(LevelRorationAsset::PickRealIndex(54)));
+        for (int i : {50, 53, 55, 58})
+        {
+            int r = LevelRorationAsset::PickRealIndex(i);
+            EXPECT_TRUE(r >= 14 && r <= 48 && !hard.count(r) && !harder.count(r)) << i << " gave " << r;
+        }
+        int wide = LevelRorationAsset::PickRealIndex(60);
+        EXPECT_TRUE(wide >= 30 && wide <= 48 && wide != 34 && wide != 39 && wide != 44) << wide;
+        EXPECT_TRUE(std::set<int>({60, 58, 56, 54, 52, 50}).count(LevelRorationAsset::PickRealIndex(119)));
+        EXPECT_TRUE(std::set<int>({59, 57, 55, 53, 51}).count(LevelRorationAsset::PickRealIndex(114)));
+    }
+    EXPECT_EQ(LevelRorationAsset::PickRealIndex(59), 50);
+    EXPECT_EQ(LevelRorationAsset::PickRealIndex(109), 60);
+    EXPECT_EQ(LevelRorationAsset::PickRealIndex(7), 7);
 }
 }
