@@ -373,6 +373,7 @@ json Driver::Autoplay()
     auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
     // Degrees of turn a pixel of drag gives, learnt from each drag.
     float gain = 0.08f;
+    bool zoomed = false;
     while (seconds() < limit && _host.Running())
     {
         if (ViewOpen("WinMenu"))
@@ -401,6 +402,13 @@ json Driver::Autoplay()
             continue;
         }
         auto now = target->Transform().Position();
+        // A far ship is easier to lead closer up: one pinch, as a player would.
+        if (!zoomed && glm::length(now) > 250 && rig->_camera && rig->_camera->fieldOfView > 40)
+        {
+            Pinch(1.3f);
+            zoomed = true;
+            continue;
+        }
         _host.RunSeconds(0.25);
         auto after = target->Transform().Position();
         auto velocity = (after - now) / 0.25f;
@@ -419,7 +427,7 @@ json Driver::Autoplay()
             for (int i = 1; i <= steps; ++i)
                 Pointer("move", width / 2 - pixels / 2 + pixels * static_cast<float>(i) / steps, y);
             Pointer("up", width / 2 + pixels / 2, y);
-            _host.RunSeconds(1.5);
+            _host.RunSeconds(0.9);
             float turned = SignedDegrees(rig->Transform().EulerAngles().y - from);
             if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
                 gain = std::clamp(turned / pixels, 0.005f, 1.0f);
