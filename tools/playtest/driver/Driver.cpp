@@ -374,6 +374,7 @@ json Driver::Autoplay()
     // Degrees of turn a pixel of drag gives, learnt from each drag.
     float gain = 0.08f;
     bool zoomed = false;
+    Korvane::EnemyController* target = nullptr;
     while (seconds() < limit && _host.Running())
     {
         if (ViewOpen("WinMenu"))
@@ -390,12 +391,17 @@ json Driver::Autoplay()
             _host.RunSeconds(0.25);
             continue;
         }
-        // The nearest living ship, led by where it will be when a torpedo gets there.
-        Korvane::EnemyController* target = nullptr;
-        for (auto& enemy : level->EnemyList())
-            if (enemy && !enemy->IsDead() &&
-                (!target || glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
-                target = enemy.Get();
+        // The nearest living ship, kept until it sinks, led by where it will be when a torpedo
+        // gets there.
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        {
+            target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() &&
+                    (!target ||
+                     glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
+                    target = enemy.Get();
+        }
         if (!target)
         {
             _host.RunSeconds(0.25);
@@ -416,7 +422,8 @@ json Driver::Autoplay()
         auto aim = after + velocity * travel;
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
-        if (std::abs(error) > 1.0f)
+        // Within a few degrees the hull is under the crosshair at these ranges.
+        if (std::abs(error) > 2.5f)
         {
             // A drag across the middle of the screen, in steps the pan sees one by one.
             float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
