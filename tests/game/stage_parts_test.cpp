@@ -1,5 +1,6 @@
 // The stage's small parts on their own: hull points, the lock volume and its marker, the follow
-// helper, the enemy deck gun, the speed feed, the free-flying camera and the level rotation.
+// helper, the enemy deck gun, the speed feed, the free-flying camera, the underwater fog and the
+// level rotation.
 #include <set>
 
 #include <gtest/gtest.h>
@@ -7,10 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/camera/FollowCamera.h"
 #include "game/combat/effects/FlyCamera.h"
+#include "game/combat/effects/FogControl.h"
 #include "game/combat/effects/ShipGun.h"
 #include "game/combat/effects/VelocityFeed.h"
 #include "game/combat/enemies/EnemyController.h"
@@ -240,5 +243,33 @@ TEST_F(StageParts, TheRotationRepeatsTheHarderTemplatesPastTheCampaign)
     EXPECT_EQ(LevelRorationAsset::PickRealIndex(59), 50);
     EXPECT_EQ(LevelRorationAsset::PickRealIndex(109), 60);
     EXPECT_EQ(LevelRorationAsset::PickRealIndex(7), 7);
+}
+
+TEST_F(StageParts, TheUnderwaterFogComesOnAtTheWaterLevelAndGivesTheSceneItsFogBack)
+{
+    RenderSettings::SetFogColour({1, 0, 0});
+    RenderSettings::SetFogStartDistance(150);
+    auto eye = SceneObject::Create("Eye");
+    eye->AddComponent<Camera>();
+    auto& fog = eye->AddComponent<UnderWaterFog>();
+    fog.height = 0;
+    fog.fogColor = {0, 0, 1, 1};
+    eye->AddComponent<FogControl>();
+    eye->transform.SetPosition({0, 5, 0});
+    Frames(2);
+    EXPECT_FALSE(fog.Enabled()) << "gone from the first frame above water";
+    EXPECT_EQ(RenderSettings::FogColour(), glm::vec3(1, 0, 0));
+    // Exactly at the fog's height counts as under water.
+    eye->transform.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(fog.Enabled());
+    EXPECT_NEAR(fog.fogColor.a, 1, 1e-4f);
+    EXPECT_NEAR(RenderSettings::FogColour().z, 1, 1e-4f);
+    EXPECT_NEAR(RenderSettings::FogStartDistance(), 0, 1e-3f);
+    eye->transform.SetPosition({0, 5, 0});
+    Frames(2);
+    EXPECT_FALSE(fog.Enabled());
+    EXPECT_EQ(RenderSettings::FogColour(), glm::vec3(1, 0, 0));
+    EXPECT_FLOAT_EQ(RenderSettings::FogStartDistance(), 150);
 }
 }
