@@ -1,0 +1,186 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiTree.h"
+
+namespace Engine
+{
+namespace
+{
+void LayOutCanvases(SceneObject& object)
+{
+    if (!object.ActiveSelf() || object.IsDestroyed())
+        return;
+    if (auto canvas = object.GetComponent<Canvas>())
+    {
+        if (auto rect = object.GetComponent<RectTransform>())
+            ForceRebuildLayout(*rect);
+        return;
+    }
+    for (auto child : object.ChildrenSnapshot())
+        LayOutCanvases(*child);
+}
+
+struct BatchKey
+{
+    std::uint64_t textureId;
+    UiQuadKind kind;
+    UiBlend blend;
+    bool greyscale;
+    UiGlyphStyle glyphStyle;
+    std::optional<Rect> clip;
+
+    bool Matches(const UiBatch& batch) const
+    {
+        return batch.textureId == textureId && batch.kind == kind && batch.blend == blend &&
+               batch.greyscale == greyscale && batch.glyphStyle == glyphStyle && batch.clip == clip;
+    }
+};
+
+Rect QuadBounds(const UiQuad& quad)
+{
+    Vector2 low = quad.corners[0];
+    Vector2 high = quad.corners[0];
+    for (auto& corner : quad.corners)
+    {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return Rect::MinMax(low, high);
+}
+
+// Batches of one canvas with the bounds of what each holds, so that a quad can join an earlier
+// batch of its texture when nothing drawn in between overlaps it: a list of buttons then draws
+// as one batch of panels and one of labels instead of alternating.
+class Batcher
+{
+public:
+    explicit Batcher(std::vector<UiBatch>& batches) : _batches(batches) {}
+
+    void Add(const BatchKey& key, const UiQuad& quad)
+    {
+        Rect bounds = QuadBounds(quad);
+        std::size_t target = _batches.size();
+        for (std::size_t i = _batches.size(); i-- > 0;)
+        {
+            if (key.Matches(_batches[i]))
+            {
+                target = i;
+                break;
+            }
+            if (_bounds[i].Overlaps(bounds))
+                break;
+        }
+        if (target == _batches.size())
+        {
+            UiBatch batch;
+            batch.textureId = key.textureId;
+            batch.kind = key.kind;
+            batch.blend = key.blend;
+            batch.greyscale = key.greyscale;
+            batch.glyphStyle = key.glyphStyle;
+            batch.clip = key.clip;
+            _batches.push_back(std::move(batch));
+            _bounds.push_back(bounds);
+        }
+        else
+            _bounds[target] = Rect::MinMax(glm::min(_bounds[target].Min(), bounds.Min()),
+                                           glm::max(_bounds[target].Max(), bounds.Max()));
+        _batches[target].quads.push_back(quad);
+    }
+
+private:
+    std::vector<UiBatch>& _batches;
+    std::vector<Rect> _bounds;
+};
+}
+
+CanvasSystem& CanvasSystem::Current()
+{
+    return World::Current().System<CanvasSystem>();
+}
+
+void CanvasSystem::UpdateLayout()
+{
+    for (auto scene : SceneManager::LoadedScenes())
+        for (auto root : scene->RootObjects())
+            LayOutCanvases(*root);
+}
+
+const UiDrawData& CanvasSystem::DrawData()
+{
+    if (_drawFrame != Time::FrameCount())
+    {
+        _drawData = BuildDrawData();
+        _drawFrame = Time::FrameCount();
+    }
+    return _drawData;
+}
+
+UiDrawData CanvasSystem::BuildDrawData() const
+{
+    UiDrawData data;
+    data.screenWidth = Screen::Width();
+    data.screenHeight = Screen::Height();
+    for (auto& unit : UiTree::Collect(true))
+    {
+        UiCanvasDraw canvas;
+        auto& root = unit.canvas->RootCanvas();
+        canvas.mode = unit.mode;
+        canvas.sortingOrder = unit.sortingOrder;
+        canvas.toWorld = unit.toWorld;
+        if (unit.mode == RenderMode::ScreenSpaceCamera)
+        {
+            canvas.camera = root.WorldCamera();
+            canvas.planeDistance = root.PlaneDistance();
+        }
+        Batcher batcher(canvas.batches);
+        for (auto& entry : unit.graphics)
+        {
+            if (!entry.drawn || entry.alpha <= 0)
+                continue;
+            if (entry.clip && (entry.clip->Empty() || !entry.clip->Overlaps(entry.ScreenBounds())))
+                continue;
+            UiMesh mesh;
+            try
+            {
+                entry.graphic->Populate(mesh, entry.rect);
+            }
+            catch (const std::exception& error)
+            {
+                Log::Error("{}.Populate on '{}': {}", TypeName(typeid(*entry.graphic)), entry.graphic->Name(),
+                           error.what());
+                continue;
+            }
+            BatchKey key{mesh.textureId,
+                         mesh.kind,
+                         entry.graphic->Material() == UiMaterial::Additive ? UiBlend::Additive : UiBlend::Normal,
+                         entry.greyscale,
+                         mesh.glyphStyle,
+                         entry.clip};
+            for (auto& local : mesh.quads)
+            {
+                UiQuad quad;
+                for (int i = 0; i < 4; ++i)
+                    quad.corners[i] = Vector2(entry.toScreen * Vector4(local.corners[i], 0, 1));
+                quad.uv = local.uv;
+                quad.color = local.color * entry.tint;
+                quad.color.a *= entry.alpha;
+                if (quad.color.a <= 0)
+                    continue;
+                if (entry.clip && !entry.clip->Overlaps(QuadBounds(quad)))
+                    continue;
+                batcher.Add(key, quad);
+            }
+        }
+        data.canvases.push_back(std::move(canvas));
+    }
+    return data;
+}
+}

@@ -1,0 +1,258 @@
+// What the renderer gets: sliced and filled pictures cut into the right quads with the right
+// texture coordinates, masks that clip to what they share, faded and held controls, and batches
+// that keep one texture together without changing what shows on top.
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "tests/engine/ui_fixture.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace
+{
+class UiDraw : public Testing::UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        // A 100 x 100 panel with 20-pixel borders in the left half of a texture.
+        SpriteRegistry::Current().Add({"Panel", 7, {0, 0}, {0.5f, 1}, {100, 100}, {20, 20, 20, 20}});
+    }
+
+    UiMesh MeshOf(const Image& image)
+    {
+        UiMesh mesh;
+        image.Populate(mesh, image.RectTransform().Rect());
+        return mesh;
+    }
+
+    static Rect Bounds(const UiQuad& quad)
+    {
+        Vector2 low = quad.corners[0], high = quad.corners[0];
+        for (auto& corner : quad.corners)
+        {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return Rect::MinMax(low, high);
+    }
+
+    static std::vector<UiQuad> AllQuads(const UiDrawData& data)
+    {
+        std::vector<UiQuad> quads;
+        for (auto& canvas : data.canvases)
+            for (auto& batch : canvas.batches)
+                quads.insert(quads.end(), batch.quads.begin(), batch.quads.end());
+        return quads;
+    }
+};
+
+void ExpectVec(Vector2 actual, Vector2 expected, const char* what)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+}
+
+TEST_F(UiDraw, ASlicedPanelKeepsItsBordersAndShrinksThemWhenNarrow)
+{
+    auto& canvas = MakeCanvas();
+    auto& panel = Box(canvas, "Card", {0, 0}, {300, 200});
+    panel.SetSprite("Panel");
+    panel.SetType(ImageType::Sliced);
+    auto mesh = MeshOf(panel);
+    EXPECT_EQ(mesh.textureId, 7u);
+    ASSERT_EQ(mesh.quads.size(), 9u);
+    // Bottom-left corner piece: 20 units square, the sprite's first fifth on both axes.
+    ExpectVec(mesh.quads[0].corners[0], {-150, -100}, "corner position");
+    ExpectVec(mesh.quads[0].corners[2], {-130, -80}, "corner size");
+    ExpectVec(mesh.quads[0].uv[2], {0.1f, 0.2f}, "corner texture");
+    // The middle stretches over the rest with the sprite's middle.
+    ExpectVec(mesh.quads[4].corners[0], {-130, -80}, "middle position");
+    ExpectVec(mesh.quads[4].corners[2], {130, 80}, "middle extent");
+    ExpectVec(mesh.quads[4].uv[0], {0.1f, 0.2f}, "middle texture start");
+    ExpectVec(mesh.quads[4].uv[2], {0.4f, 0.8f}, "middle texture end");
+
+    panel.SetFillCenter(false);
+    EXPECT_EQ(MeshOf(panel).quads.size(), 8u);
+    panel.SetFillCenter(true);
+    // Narrower than its two borders: they share the width and the middle column goes.
+    panel.GetComponent<RectTransform>()->SetSizeDelta({30, 200});
+    mesh = MeshOf(panel);
+    ASSERT_EQ(mesh.quads.size(), 6u);
+    ExpectVec(mesh.quads[0].corners[2], {0, -80}, "half-width border");
+    ExpectVec(mesh.quads[0].uv[2], {0.1f, 0.2f}, "whole border texture");
+}
+
+TEST_F(UiDraw, FillsCutThePictureWithoutMovingIt)
+{
+    auto& canvas = MakeCanvas();
+    auto& gauge = Box(canvas, "Cooldown", {0, 0}, {200, 200});
+    gauge.SetSprite("Panel");
+    gauge.SetType(ImageType::Filled);
+
+    struct Case
+    {
+        const char* name;
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::size_t quads;
+    };
+    const Case counts[] = {
+        {"full circle", FillMethod::Radial360, FillOrigin::RadialBottom, true, 1, 4},
+        {"an eighth", FillMethod::Radial360, FillOrigin::RadialBottom, true, 0.125f, 1},
+        {"just past a quarter", FillMethod::Radial360, FillOrigin::RadialTop, false, 0.3f, 2},
+        {"three quarters and a bit", FillMethod::Radial360, FillOrigin::RadialLeft, true, 0.8f, 4},
+        {"empty", FillMethod::Radial360, FillOrigin::RadialBottom, true, 0, 0},
+        {"a bar", FillMethod::Horizontal, FillOrigin::Left, true, 0.5f, 1},
+    };
+    for (auto& c : counts)
+    {
+        gauge.SetFillMethod(c.method);
+        gauge.SetFillOrigin(c.origin);
+        gauge.SetFillClockwise(c.clockwise);
+        gauge.SetFillAmount(c.amount);
+        EXPECT_EQ(MeshOf(gauge).quads.size(), c.quads) << c.name;
+    }
+
+    // An eighth clockwise from the bottom: the wedge from the bottom middle to the bottom-left
+    // corner, each corner showing the part of the picture that lies there.
+    gauge.SetFillMethod(FillMethod::Radial360);
+    gauge.SetFillOrigin(FillOrigin::RadialBottom);
+    gauge.SetFillClockwise(true);
+    gauge.SetFillAmount(0.125f);
+    auto wedge = MeshOf(gauge).quads.at(0);
+    ExpectVec(wedge.corners[0], {0, 0}, "centre");
+    ExpectVec(wedge.corners[1], {0, -100}, "bottom middle");
+    ExpectVec(wedge.corners[2], {-100, -100}, "bottom-left corner");
+    ExpectVec(wedge.uv[0], {0.25f, 0.5f}, "centre texture");
+    ExpectVec(wedge.uv[2], {0, 0}, "corner texture");
+    gauge.SetFillClockwise(false);
+    ExpectVec(MeshOf(gauge).quads.at(0).corners[2], {100, -100}, "the other way round");
+
+    // Half of a bar filling from the right shows the picture's right half in place.
+    gauge.SetFillMethod(FillMethod::Horizontal);
+    gauge.SetFillOrigin(FillOrigin::Right);
+    gauge.SetFillAmount(0.25f);
+    auto bar = MeshOf(gauge).quads.at(0);
+    ExpectVec(bar.corners[0], {50, -100}, "bar start");
+    ExpectVec(bar.corners[2], {100, 100}, "bar end");
+    ExpectVec(bar.uv[0], {0.375f, 0}, "bar texture start");
+    ExpectVec(bar.uv[2], {0.5f, 1}, "bar texture end");
+}
+
+TEST_F(UiDraw, NestedMasksClipToWhatTheyShareAndHideThePressesOutside)
+{
+    auto& canvas = MakeCanvas();
+    auto& outer = Box(canvas, "Outer", {0, 0}, {400, 400});
+    outer.Owner().AddComponent<RectMask2D>();
+    auto& inner = Box(*outer.GetComponent<RectTransform>(), "Inner", {150, 150}, {400, 400});
+    inner.Owner().AddComponent<Mask>().SetShowMaskGraphic(false);
+    int clicks = 0;
+    CountingButton(*inner.GetComponent<RectTransform>(), "Item", {0, 0}, {300, 300}, clicks);
+    auto& gone = Box(*inner.GetComponent<RectTransform>(), "OutOfView", {-400, 0}, {50, 50});
+    gone.SetColor({1, 0, 0, 1});
+
+    auto data = CanvasSystem::Current().BuildDrawData();
+    ASSERT_EQ(data.canvases.size(), 1u);
+    // The outer panel, then the item clipped to the overlap of both masks; the hidden mask graphic
+    // and the square out of view draw nothing.
+    auto quads = AllQuads(data);
+    ASSERT_EQ(quads.size(), 2u);
+    std::optional<Rect> itemClip;
+    for (auto& batch : data.canvases[0].batches)
+        if (batch.clip)
+            itemClip = batch.clip;
+    ASSERT_TRUE(itemClip);
+    EXPECT_EQ(*itemClip, Rect::MinMax({490, 910}, {740, 1160}));
+
+    // The item's visible corner takes a press; its part outside the clip does not.
+    Tap({700, 1100});
+    EXPECT_EQ(clicks, 1);
+    Tap({820, 1200});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiDraw, GroupsFadeHeldButtonsSinkAndSwitchedOffOnesDrawGrey)
+{
+    auto& canvas = MakeCanvas();
+    int clicks = 0;
+    auto& button = CountingButton(canvas, "Claim", {0, 0}, {200, 100}, clicks);
+    button.Owner().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    canvas.Owner().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+
+    auto quad = AllQuads(CanvasSystem::Current().BuildDrawData()).at(0);
+    EXPECT_FLOAT_EQ(quad.color.a, 0.25f);
+    EXPECT_EQ(Bounds(quad), Rect::MinMax({440, 910}, {640, 1010}));
+
+    Down({540, 960});
+    quad = AllQuads(CanvasSystem::Current().BuildDrawData()).at(0);
+    EXPECT_LT(quad.color.r, 1) << "darker while held";
+    EXPECT_NEAR(Bounds(quad).width, 200 * button.PressedScale(), 1e-3f) << "and a little smaller";
+    EXPECT_EQ(Bounds(quad).Center(), Vector2(540, 960));
+    Up({540, 960});
+
+    button.SetInteractable(false);
+    auto data = CanvasSystem::Current().BuildDrawData();
+    EXPECT_TRUE(data.canvases.at(0).batches.at(0).greyscale);
+}
+
+TEST_F(UiDraw, BatchesGatherOneTextureWhereNothingBetweenOverlaps)
+{
+    SpriteRegistry::Current().Add({"Icon", 9, {0, 0}, {1, 1}, {64, 64}, {0, 0, 0, 0}});
+    auto& canvas = MakeCanvas();
+    // Three rows, each a panel with an icon on it: panels and icons alternate in the hierarchy.
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& row = Box(canvas, "Row" + std::to_string(i), {0, 300.0f * i}, {600, 200});
+        row.SetSprite("Panel");
+        Box(*row.GetComponent<RectTransform>(), "Icon", {0, 0}, {64, 64}).SetSprite("Icon");
+    }
+    auto data = CanvasSystem::Current().BuildDrawData();
+    auto& batches = data.canvases.at(0).batches;
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].textureId, 7u);
+    EXPECT_EQ(batches[0].quads.size(), 3u);
+    EXPECT_EQ(batches[1].textureId, 9u);
+
+    // A panel drawn over the first icon must stay over it, so it cannot join the first batch.
+    Box(canvas, "Cover", {0, 0}, {100, 100}).SetSprite("Panel");
+    data = CanvasSystem::Current().BuildDrawData();
+    ASSERT_EQ(data.canvases.at(0).batches.size(), 3u);
+    EXPECT_EQ(data.canvases[0].batches[2].textureId, 7u);
+}
+
+TEST_F(UiDraw, CanvasesComeInSortingOrderWithCameraCanvasesFirst)
+{
+    auto& hud = MakeCanvas("Hud", 0);
+    auto& popup = MakeCanvas("Popup", 10);
+    auto& home = MakeCanvas("Home", 20);
+    auto& homeCanvas = *home.GetComponent<Canvas>();
+    homeCanvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    homeCanvas.SetPlaneDistance(12);
+    for (auto rect : {&hud, &popup, &home})
+        Box(*rect, "Panel", {0, 0}, {100, 100});
+    auto& raw = RectTransform::Create("Strip", &hud.Owner()).Owner().AddComponent<RawImage>();
+    raw.SetTexture(3);
+    raw.SetUvRect({0.25f, 0, 0.5f, 1});
+
+    auto data = CanvasSystem::Current().BuildDrawData();
+    ASSERT_EQ(data.canvases.size(), 3u);
+    EXPECT_EQ(data.canvases[0].mode, RenderMode::ScreenSpaceCamera);
+    EXPECT_FLOAT_EQ(data.canvases[0].planeDistance, 12);
+    EXPECT_EQ(data.canvases[1].sortingOrder, 0);
+    EXPECT_EQ(data.canvases[2].sortingOrder, 10);
+    auto& strip = data.canvases[1].batches.back();
+    EXPECT_EQ(strip.textureId, 3u);
+    ExpectVec(strip.quads.at(0).uv[0], {0.25f, 0}, "strip start");
+    ExpectVec(strip.quads.at(0).uv[2], {0.75f, 1}, "strip end");
+
+    // A canvas switched off draws nothing.
+    popup.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(CanvasSystem::Current().BuildDrawData().canvases.size(), 2u);
+}
