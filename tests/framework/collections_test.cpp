@@ -1,5 +1,7 @@
 // List and dictionary helpers, the enumeration tables and the component copy.
+#include "framework/core/ComponentExtension.h"
 #include "framework/core/DictionaryExtension.h"
+#include "framework/core/EnumHelper.h"
 #include "framework/core/IListExtension.h"
 
 #include "engine/base/Random.h"
@@ -109,4 +111,138 @@ TEST(Collections, KeysAreFoundByTheirValueInTheDictionarysOrder)
     EXPECT_TRUE(DictionaryExtension::IsNullOrEmpty(missing));
     EXPECT_TRUE(DictionaryExtension::IsNullOrEmpty(std::map<int, int>{}));
     EXPECT_FALSE(DictionaryExtension::IsNullOrEmpty(stock));
+}
+
+namespace
+{
+enum class Slot
+{
+    Normal = 0,
+    Homing = 1,
+    Triple = 2,
+};
+enum class Signed : int
+{
+    Low = -1,
+    High = 7,
+    Zero = 0,
+};
+
+class Turret : public Component
+{
+public:
+    float range = 0;
+    int ammo = 0;
+
+    float Heat() const { return _heat; }
+    void SetHeat(float heat) { _heat = heat; }
+    float Secret() const { return _secret; }
+    void SetSecret(float secret) { _secret = secret; }
+
+private:
+    float _heat = 0;
+    float _secret = 0;
+    friend struct TurretRegistration;
+};
+
+class HeavyTurret : public Turret
+{
+public:
+    int barrels = 1;
+};
+
+struct TurretRegistration
+{
+    TurretRegistration()
+    {
+        using namespace Marrowkit;
+        TypeRegistry::Register<Turret>("Tests", "Turret")
+            .Base<Component>()
+            .Field("range", &Turret::range)
+            .Field("ammo", &Turret::ammo)
+            .Field("_secret", &Turret::_secret, MemberAccess::Private, true)
+            .Property("Heat", &Turret::Heat, &Turret::SetHeat)
+            .Property("Secret", &Turret::Secret, &Turret::SetSecret, false);
+        TypeRegistry::Register<HeavyTurret>("Tests", "HeavyTurret")
+            .Base<Turret>()
+            .Field("barrels", &HeavyTurret::barrels);
+        TypeRegistry::Register<Slot>("Tests", "Slot")
+            .Values({{"Normal", Slot::Normal}, {"Homing", Slot::Homing}, {"Triple", Slot::Triple}});
+        TypeRegistry::Register<Signed>("Tests", "Signed")
+            .Values({{"Low", Signed::Low}, {"High", Signed::High}, {"Zero", Signed::Zero}});
+    }
+};
+
+class Copies : public Testing::WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        static TurretRegistration once;
+    }
+};
+}
+
+TEST_F(Copies, EnumerationTablesListValuesInUnsignedOrder)
+{
+    using Marrowkit::EnumHelper;
+    EXPECT_EQ(EnumHelper<Slot>::ConvertToListInt(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(EnumHelper<Slot>::ConvertToDictionaryKeyString(),
+              (std::map<std::string, int>{{"Normal", 0}, {"Homing", 1}, {"Triple", 2}}));
+    EXPECT_EQ(EnumHelper<Slot>::ConvertToDictionaryKeyInt(),
+              (std::map<int, std::string>{{0, "Normal"}, {1, "Homing"}, {2, "Triple"}}));
+    EXPECT_EQ(EnumHelper<Signed>::ConvertToListInt(), (std::vector<int>{0, 7, -1})) << "-1 read unsigned is largest";
+    enum class Unregistered
+    {
+        A
+    };
+    EXPECT_THROW(EnumHelper<Unregistered>::ConvertToListInt(), std::invalid_argument);
+    EXPECT_THROW(Marrowkit::TypeRegistry::Register<Unregistered>("Tests", "Twice")
+                     .Values({{"A", Unregistered::A}, {"B", Unregistered::A}}),
+                 std::invalid_argument);
+}
+
+TEST_F(Copies, APublicCopyGoesOntoTheSameConcreteTypeAndOverwritesOneThatIsThere)
+{
+    auto source = SceneObject::Create("Source");
+    auto& heavy = source->AddComponent<HeavyTurret>();
+    heavy.range = 40;
+    heavy.ammo = 12;
+    heavy.barrels = 3;
+    heavy.SetHeat(0.5f);
+    heavy.SetSecret(9);
+    heavy.SetEnabled(false);
+
+    auto target = SceneObject::Create("Target");
+    const Turret& asBase = heavy;
+    auto& copy = Marrowkit::ComponentExtension::CopyComponent(asBase, *target);
+    auto made = target->GetComponent<HeavyTurret>();
+    ASSERT_TRUE(made) << "the concrete type, not the static one";
+    EXPECT_EQ(&copy, made.Get());
+    EXPECT_EQ(made->range, 40);
+    EXPECT_EQ(made->ammo, 12);
+    EXPECT_EQ(made->barrels, 3);
+    EXPECT_EQ(made->Heat(), 0.5f);
+    EXPECT_EQ(made->Secret(), 0) << "not public";
+    EXPECT_FALSE(made->Enabled()) << "the component's own switch is a public property";
+    EXPECT_EQ(target->Name(), "Target");
+
+    heavy.ammo = 99;
+    Marrowkit::ComponentExtension::CopyComponent(heavy, *target);
+    EXPECT_EQ(target->GetComponents<HeavyTurret>().size(), 1u);
+    EXPECT_EQ(made->ammo, 99);
+
+    // A plain turret on the same object is of another concrete type and stays apart.
+    auto& plain = source->AddComponent<Turret>();
+    plain.ammo = 5;
+    Marrowkit::ComponentExtension::CopyComponent(plain, *target);
+    EXPECT_EQ(target->GetComponents<Turret>().size(), 2u);
+
+    class Stray : public Component
+    {
+    };
+    auto& stray = source->AddComponent<Stray>();
+    EXPECT_THROW(Marrowkit::ComponentExtension::CopyComponent(stray, *target), std::invalid_argument);
+    EXPECT_FALSE(target->GetComponent<Stray>());
 }
