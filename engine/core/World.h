@@ -77,14 +77,16 @@ public:
     template <class T>
     T& System()
     {
-        auto& slot = _systems[std::type_index(typeid(T))];
-        if (!slot)
-        {
-            auto made = std::make_unique<T>();
-            _systemOrder.push_back(made.get());
-            slot = std::move(made);
-        }
-        return static_cast<T&>(*slot);
+        auto key = std::type_index(typeid(T));
+        if (auto found = _systems.find(key); found != _systems.end())
+            return static_cast<T&>(*found->second);
+        // Made before it is filed: a system whose constructor asks for another must not see the
+        // table change under it.
+        auto made = std::make_unique<T>();
+        auto& system = *made;
+        _systemOrder.push_back(made.get());
+        _systems.emplace(key, std::move(made));
+        return system;
     }
     template <class T>
     T* FindSystem()

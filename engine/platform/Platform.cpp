@@ -69,4 +69,14 @@ IPreferenceWriter& PreferenceWriter()
 {
     return Required(services.preferences, "preference writer");
 }
+
+IFontLocator& Fonts()
+{
+    return Required(services.fonts, "font locator");
+}
+
+IImageRasterizer& Images()
+{
+    return Required(services.images, "image rasterizer");
+}
 }

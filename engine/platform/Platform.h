@@ -11,6 +11,8 @@
 
 namespace Engine
 {
+class IImageRasterizer;
+
 // One entry of a folder: a file with its length in bytes, or a folder.
 struct FolderEntry
 {
@@ -91,6 +93,21 @@ struct WebTextResult
     std::string error;
 };
 
+// Where the system keeps its fonts: a family and style to a file and the face inside it.
+struct FontFile
+{
+    std::string path;
+    int faceIndex = 0;
+};
+
+class IFontLocator
+{
+public:
+    virtual ~IFontLocator() = default;
+    // Nothing when no installed font is of that family (no look-alike stands in).
+    virtual std::optional<FontFile> Find(const std::string& family, const std::string& style) = 0;
+};
+
 // A blocking download of a text, with a time limit and a size limit.
 class IWebText
 {
@@ -120,6 +137,9 @@ struct Services
     IDialogs* dialogs = nullptr;
     IWebText* web = nullptr;
     IPreferenceWriter* preferences = nullptr;
+    // Draws the interface's vector art.
+    IImageRasterizer* images = nullptr;
+    IFontLocator* fonts = nullptr;
     // The data folder (for the save file, the preferences, the event log) and the assets folder.
     std::string dataPath;
     std::string assetsPath;
@@ -132,5 +152,7 @@ IDevice& Device();
 IDialogs& Dialogs();
 IWebText& Web();
 IPreferenceWriter& PreferenceWriter();
+IImageRasterizer& Images();
+IFontLocator& Fonts();
 }
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine
@@ -29,9 +30,9 @@ public:
     // A nested canvas reports its root's mode, as that is the one it draws in.
     Engine::RenderMode RenderMode() const;
     void SetRenderMode(Engine::RenderMode mode) { _renderMode = mode; }
-    // The camera of camera-space drawing; an opaque handle until the renderer's cameras exist here.
-    Ref<Component> WorldCamera() const { return _worldCamera; }
-    void SetWorldCamera(Ref<Component> camera) { _worldCamera = std::move(camera); }
+    // The camera that camera-space drawing stands in front of.
+    Ref<Camera> WorldCamera() const { return _worldCamera; }
+    void SetWorldCamera(Ref<Camera> camera) { _worldCamera = std::move(camera); }
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
     int SortingOrder() const { return _sortingOrder; }
@@ -57,11 +58,13 @@ protected:
 
 private:
     friend class RectTransform;
-    // Makes the root's rectangle the screen: centred, scaled to pixels, sized in canvas units.
-    void PlaceRoot(const RectTransform& rect) const;
+    // Makes the root's rectangle the screen: centred, scaled to pixels, sized in canvas units;
+    // returns that size.
+    Vector2 PlaceRoot(const RectTransform& rect) const;
+    float ScaleFor(Vector2 screen) const;
 
     Engine::RenderMode _renderMode = Engine::RenderMode::ScreenSpaceOverlay;
-    Ref<Component> _worldCamera;
+    Ref<Camera> _worldCamera;
     float _planeDistance = 100;
     int _sortingOrder = 0;
     bool _overrideSorting = false;

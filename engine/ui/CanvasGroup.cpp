@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/ComponentCast.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,19 +12,21 @@ void CanvasGroup::SetAlpha(float alpha)
     _alpha = std::clamp(alpha, 0.0f, 1.0f);
 }
 
+void GroupState::Apply(const CanvasGroup& group)
+{
+    if (group.IgnoreParentGroups())
+        *this = GroupState{};
+    alpha *= group.Alpha();
+    interactable = interactable && group.Interactable();
+    blocksRaycasts = blocksRaycasts && group.BlocksRaycasts();
+}
+
 void GroupState::Apply(const SceneObject& object)
 {
     for (auto& component : object.Components())
-    {
-        auto group = dynamic_cast<const CanvasGroup*>(component.get());
-        if (!group || !group->Enabled() || group->IsDestroyed())
-            continue;
-        if (group->IgnoreParentGroups())
-            *this = GroupState{};
-        alpha *= group->Alpha();
-        interactable = interactable && group->Interactable();
-        blocksRaycasts = blocksRaycasts && group->BlocksRaycasts();
-    }
+        if (auto group = ComponentCast<CanvasGroup>(component.get());
+            group && group->Enabled() && !group->IsDestroyed())
+            Apply(*group);
 }
 
 GroupState GroupState::Of(const SceneObject& object)

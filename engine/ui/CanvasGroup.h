@@ -34,7 +34,9 @@ struct GroupState
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    // Folds in the enabled groups of one object, as a walk down the tree meets them.
+    // Folds in one group, as a walk down the tree meets it.
+    void Apply(const CanvasGroup& group);
+    // Folds in the enabled groups of one object.
     void Apply(const SceneObject& object);
     // The state of an object, worked out up to the top of its tree.
     static GroupState Of(const SceneObject& object);

@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiTree.h"
 
 namespace Engine
@@ -43,18 +43,6 @@ struct BatchKey
     }
 };
 
-Rect QuadBounds(const UiQuad& quad)
-{
-    Vector2 low = quad.corners[0];
-    Vector2 high = quad.corners[0];
-    for (auto& corner : quad.corners)
-    {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    return Rect::MinMax(low, high);
-}
-
 // Batches of one canvas with the bounds of what each holds, so that a quad can join an earlier
 // batch of its texture when nothing drawn in between overlaps it: a list of buttons then draws
 // as one batch of panels and one of labels instead of alternating.
@@ -65,7 +53,7 @@ public:
 
     void Add(const BatchKey& key, const UiQuad& quad)
     {
-        Rect bounds = QuadBounds(quad);
+        Rect bounds = Rect::Enclosing(quad.corners);
         std::size_t target = _batches.size();
         for (std::size_t i = _batches.size(); i-- > 0;)
         {
@@ -126,8 +114,8 @@ const UiDrawData& CanvasSystem::DrawData()
 UiDrawData CanvasSystem::BuildDrawData() const
 {
     UiDrawData data;
-    data.screenWidth = Screen::Width();
-    data.screenHeight = Screen::Height();
+    data.screenWidth = Input::ScreenWidth();
+    data.screenHeight = Input::ScreenHeight();
     for (auto& unit : UiTree::Collect(true))
     {
         UiCanvasDraw canvas;
@@ -174,7 +162,7 @@ UiDrawData CanvasSystem::BuildDrawData() const
                 quad.color.a *= entry.alpha;
                 if (quad.color.a <= 0)
                     continue;
-                if (entry.clip && !entry.clip->Overlaps(QuadBounds(quad)))
+                if (entry.clip && !entry.clip->Overlaps(Rect::Enclosing(quad.corners)))
                     continue;
                 batcher.Add(key, quad);
             }

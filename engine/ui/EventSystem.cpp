@@ -3,8 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/gestures/GestureRecognizers.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiPointer.h"
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
@@ -38,82 +39,56 @@ EventSystem& EventSystem::Current()
     return World::Current().System<EventSystem>();
 }
 
-void EventSystem::Queue(PointerAction action, int pointerId, Vector2 position, Vector2 scroll)
-{
-    _queue.push_back({action, pointerId, position, scroll});
-}
-
 void EventSystem::OnInput()
 {
-    auto queue = std::move(_queue);
-    _queue.clear();
+    auto& input = InputSystem::Current();
+    input.Update();
+    if (!_gesturesTold)
+    {
+        Gestures::SetPointerOverUiQuery([this](Vector2 at) { return !RaycastAll(at).empty(); });
+        _gesturesTold = true;
+    }
+
     // A finger lifted in an earlier frame is no longer over anything.
     int frame = Time::FrameCount();
     std::erase_if(_pointers, [&](auto& each) { return !each.second.down && each.second.lastFrame < frame; });
-    for (auto& event : queue)
-        Handle(event);
-}
-
-void EventSystem::Handle(const Queued& event)
-{
-    if (event.action == PointerAction::Wheel)
+    std::vector<int> present;
+    for (auto& touch : input.UiTouches())
     {
-        Pointer wheel;
-        wheel.data.pointerId = event.pointerId;
-        wheel.data.position = event.position;
-        wheel.data.scrollDelta = event.scroll;
-        Scroll(wheel);
-        return;
-    }
-    int id = event.pointerId;
-    if (std::find(_ignored.begin(), _ignored.end(), id) != _ignored.end())
-    {
-        if (event.action == PointerAction::Up)
-            std::erase(_ignored, id);
-        return;
-    }
-    if (!_multiTouch && event.action == PointerAction::Down && _primary && *_primary != id)
-    {
-        _ignored.push_back(id);
-        return;
-    }
-
-    auto& pointer = _pointers[id];
-    auto& data = pointer.data;
-    data.pointerId = id;
-    pointer.lastFrame = Time::FrameCount();
-    data.delta = event.position - data.position;
-    data.position = event.position;
-    switch (event.action)
-    {
-    case PointerAction::Down:
-        if (pointer.down)
+        present.push_back(touch.fingerId);
+        auto& pointer = _pointers[touch.fingerId];
+        auto& data = pointer.data;
+        data.pointerId = touch.fingerId;
+        data.delta = touch.position - data.position;
+        data.position = touch.position;
+        pointer.lastFrame = frame;
+        switch (touch.phase)
         {
-            Drag(pointer);
+        case TouchPhase::Began:
+            if (pointer.down)
+                Drag(pointer);
+            else
+                Press(pointer);
+            break;
+        case TouchPhase::Moved:
+            if (pointer.down)
+                Drag(pointer);
+            break;
+        case TouchPhase::Stationary:
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (pointer.down)
+                Release(pointer, touch.phase == TouchPhase::Ended);
             break;
         }
-        _primary = id;
-        Press(pointer);
-        break;
-    case PointerAction::Move:
-        if (pointer.down)
-            Drag(pointer);
-        else
-        {
-            data.pointerCurrentRaycast = RaycastTop(data.position);
-            EnterAndExit(pointer, data.pointerCurrentRaycast.gameObject.Get());
-        }
-        break;
-    case PointerAction::Up:
-        if (!pointer.down)
-            break;
-        Release(pointer);
-        if (_primary == id)
-            _primary.reset();
-        break;
-    case PointerAction::Wheel:
-        break;
     }
+    // A finger that stopped being a pointer without lifting (multi-touch switched off) lets go.
+    for (auto& [id, pointer] : _pointers)
+        if (pointer.down && std::find(present.begin(), present.end(), id) == present.end())
+            Release(pointer, false);
+    if (input.Wheel() != Vector2(0))
+        Scroll(input.MousePosition(), input.Wheel());
 }
 
 void EventSystem::Press(Pointer& pointer)
@@ -170,7 +145,7 @@ void EventSystem::Drag(Pointer& pointer)
         Execute<IDragHandler>(data.pointerDrag.Get(), "OnDrag", [&](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
-void EventSystem::Release(Pointer& pointer)
+void EventSystem::Release(Pointer& pointer, bool mayClick)
 {
     auto& data = pointer.data;
     data.pointerCurrentRaycast = RaycastTop(data.position);
@@ -179,7 +154,7 @@ void EventSystem::Release(Pointer& pointer)
     Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
                                [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     SceneObject* clickHere = GetEventHandler<IPointerClickHandler>(current.Get());
-    if (data.eligibleForClick && data.pointerClick && data.pointerClick == clickHere)
+    if (mayClick && data.eligibleForClick && data.pointerClick && data.pointerClick == clickHere)
         Execute<IPointerClickHandler>(clickHere, "OnPointerClick",
                                       [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     if (data.dragging)
@@ -197,10 +172,12 @@ void EventSystem::Release(Pointer& pointer)
     EnterAndExit(pointer, nullptr);
 }
 
-void EventSystem::Scroll(Pointer& pointer)
+void EventSystem::Scroll(Vector2 position, Vector2 notches)
 {
-    auto& data = pointer.data;
-    data.pointerCurrentRaycast = RaycastTop(data.position);
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = notches;
+    data.pointerCurrentRaycast = RaycastTop(position);
     ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get(), "OnScroll",
                                      [&](IScrollHandler& handler) { handler.OnScroll(data); });
 }
@@ -281,38 +258,5 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     auto found = _pointers.find(pointerId);
     return found != _pointers.end() && found->second.data.pointerCurrentRaycast.IsValid();
-}
-
-namespace UiPointer
-{
-void Down(int pointerId, Vector2 position)
-{
-    EventSystem::Current().Queue(EventSystem::PointerAction::Down, pointerId, position);
-}
-
-void Move(int pointerId, Vector2 position)
-{
-    EventSystem::Current().Queue(EventSystem::PointerAction::Move, pointerId, position);
-}
-
-void Up(int pointerId, Vector2 position)
-{
-    EventSystem::Current().Queue(EventSystem::PointerAction::Up, pointerId, position);
-}
-
-void Wheel(Vector2 position, Vector2 notches)
-{
-    EventSystem::Current().Queue(EventSystem::PointerAction::Wheel, 0, position, notches);
-}
-
-bool MultiTouchEnabled()
-{
-    return EventSystem::Current().MultiTouchEnabled();
-}
-
-void SetMultiTouchEnabled(bool enabled)
-{
-    EventSystem::Current().SetMultiTouchEnabled(enabled);
-}
 }
 }

@@ -7,13 +7,17 @@
 // A press becomes a click only when it is released over the same click handler and the pointer
 // never moved farther than the drag threshold; moving farther starts a drag on the nearest drag
 // handler (a scroll list, a slider) and a pressed button lets go.
+//
+// The pointers are the input's fingers of the interface (with multi-touch off, only the first one;
+// the mouse's left button is a finger), read in the input phase of each frame; the wheel scrolls what
+// is under the mouse. A finger that is cancelled lets go without a click. The event system also tells
+// the gestures which points are over the interface, so that a press on a button pans no camera.
 #pragma once
 
 #include "engine/core/World.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace Engine
@@ -28,8 +32,6 @@ public:
 
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
-    bool MultiTouchEnabled() const { return _multiTouch; }
-    void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
 
     // Whether the pointer (any pointer when none is named) was over an interface graphic at its
     // last event: gestures use it to leave presses on buttons alone.
@@ -37,16 +39,6 @@ public:
     bool IsPointerOverGameObject(int pointerId) const;
     // Every graphic under a point in pixels, top first.
     std::vector<RaycastResult> RaycastAll(Vector2 position) const;
-
-    // For the pointer feed.
-    enum class PointerAction
-    {
-        Down,
-        Move,
-        Up,
-        Wheel,
-    };
-    void Queue(PointerAction action, int pointerId, Vector2 position, Vector2 scroll = Vector2(0));
 
     void OnInput() override;
 
@@ -58,29 +50,16 @@ private:
         int lastFrame = 0;
         std::vector<Ref<SceneObject>> hovered;
     };
-    struct Queued
-    {
-        PointerAction action;
-        int pointerId;
-        Vector2 position;
-        Vector2 scroll;
-    };
-
-    void Handle(const Queued& event);
     void Press(Pointer& pointer);
     void Drag(Pointer& pointer);
-    void Release(Pointer& pointer);
-    void Scroll(Pointer& pointer);
+    void Release(Pointer& pointer, bool mayClick);
+    void Scroll(Vector2 position, Vector2 notches);
     void EnterAndExit(Pointer& pointer, SceneObject* target);
     RaycastResult RaycastTop(Vector2 position) const;
 
-    std::vector<Queued> _queue;
     std::map<int, Pointer> _pointers;
-    // With multi-touch off: the one finger that counts, and the ones being ignored until they lift.
-    std::optional<int> _primary;
-    std::vector<int> _ignored;
     float _dragThreshold = DefaultDragThreshold;
-    bool _multiTouch = true;
+    bool _gesturesTold = false;
 };
 
 // Sending one kind of event to the components that handle it, as the event system does; widgets

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/ui/ComponentCast.h"
+
 #include <limits>
 #include <vector>
 
@@ -12,31 +14,28 @@ bool Live(const Component& component)
     return component.Enabled() && !component.IsDestroyed();
 }
 
-template <class Read>
-float LayoutProperty(const RectTransform& rect, float fallback, Read read)
+// One value as the highest-priority element that sets it gives it (the largest among equals).
+struct Property
 {
-    float value = fallback;
-    int best = std::numeric_limits<int>::min();
-    for (auto& component : rect.Owner().Components())
+    float value;
+    int priority = std::numeric_limits<int>::min();
+
+    void Offer(float offered, int offeredPriority)
     {
-        auto element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element || !Live(*component))
-            continue;
-        int priority = element->LayoutPriority();
-        if (priority < best)
-            continue;
-        float own = read(*element);
-        if (own < 0)
-            continue;
-        if (priority > best)
-        {
-            value = own;
-            best = priority;
-        }
-        else if (own > value)
-            value = own;
+        if (offered < 0 || offeredPriority < priority)
+            return;
+        if (offeredPriority > priority || offered > value)
+            value = offered;
+        priority = offeredPriority;
     }
-    return value;
+};
+
+template <class Visit>
+void EachElement(const RectTransform& rect, Visit&& visit)
+{
+    for (auto& component : rect.Owner().Components())
+        if (auto element = ComponentCast<ILayoutElement>(component.get()); element && Live(*component))
+            visit(*element);
 }
 
 void CalculateInputs(SceneObject& object, int axis)
@@ -46,7 +45,7 @@ void CalculateInputs(SceneObject& object, int axis)
     for (int i = 0; i < object.ChildCount(); ++i)
         CalculateInputs(object.Child(i), axis);
     for (auto& component : object.Components())
-        if (auto element = dynamic_cast<ILayoutElement*>(component.get()); element && Live(*component))
+        if (auto element = ComponentCast<ILayoutElement>(component.get()); element && Live(*component))
         {
             if (axis == 0)
                 element->CalculateLayoutInputHorizontal();
@@ -70,10 +69,10 @@ void SetLayout(SceneObject& object, int axis)
     std::vector<ILayoutController*> others;
     for (auto& component : object.Components())
     {
-        auto controller = dynamic_cast<ILayoutController*>(component.get());
+        auto controller = ComponentCast<ILayoutController>(component.get());
         if (!controller || !Live(*component))
             continue;
-        if (dynamic_cast<ILayoutSelfController*>(controller))
+        if (ComponentCast<ILayoutSelfController>(component.get()))
             Control(*controller, axis);
         else
             others.push_back(controller);
@@ -87,23 +86,31 @@ void SetLayout(SceneObject& object, int axis)
 
 namespace LayoutUtility
 {
+Sizes GetSizes(const RectTransform& rect, int axis)
+{
+    Property min{0}, preferred{0}, flexible{0};
+    EachElement(rect, [&](const ILayoutElement& element) {
+        int priority = element.LayoutPriority();
+        min.Offer(axis == 0 ? element.MinWidth() : element.MinHeight(), priority);
+        preferred.Offer(axis == 0 ? element.PreferredWidth() : element.PreferredHeight(), priority);
+        flexible.Offer(axis == 0 ? element.FlexibleWidth() : element.FlexibleHeight(), priority);
+    });
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
 float GetMinSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? LayoutProperty(rect, 0, [](auto& e) { return e.MinWidth(); })
-                     : LayoutProperty(rect, 0, [](auto& e) { return e.MinHeight(); });
+    return GetSizes(rect, axis).min;
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis)
 {
-    float preferred = axis == 0 ? LayoutProperty(rect, 0, [](auto& e) { return e.PreferredWidth(); })
-                                : LayoutProperty(rect, 0, [](auto& e) { return e.PreferredHeight(); });
-    return std::max(GetMinSize(rect, axis), preferred);
+    return GetSizes(rect, axis).preferred;
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? LayoutProperty(rect, 0, [](auto& e) { return e.FlexibleWidth(); })
-                     : LayoutProperty(rect, 0, [](auto& e) { return e.FlexibleHeight(); });
+    return GetSizes(rect, axis).flexible;
 }
 
 bool IgnoresLayout(const RectTransform& rect)

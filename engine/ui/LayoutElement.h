@@ -73,7 +73,14 @@ private:
 
 namespace LayoutUtility
 {
-// axis 0 is horizontal, 1 vertical.
+struct Sizes
+{
+    float min = 0;
+    float preferred = 0;
+    float flexible = 0;
+};
+// All three at once, the preferred never below the minimum; axis 0 is horizontal, 1 vertical.
+Sizes GetSizes(const RectTransform& rect, int axis);
 float GetMinSize(const RectTransform& rect, int axis);
 // Never below the minimum.
 float GetPreferredSize(const RectTransform& rect, int axis);

@@ -73,9 +73,10 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int
     }
     else
     {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        auto sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (expand)
         flexible = std::max(flexible, 1.0f);

@@ -5,6 +5,7 @@
 #include "engine/core/Space.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine
 {
@@ -16,6 +17,19 @@ struct Rect
     float height = 0;
 
     static Rect MinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    // The smallest rectangle around some points (of two or three dimensions; z is left out).
+    template <class Points>
+    static Rect Enclosing(const Points& points)
+    {
+        auto first = *std::begin(points);
+        Vector2 low{first.x, first.y}, high = low;
+        for (auto& point : points)
+        {
+            low = glm::min(low, Vector2(point.x, point.y));
+            high = glm::max(high, Vector2(point.x, point.y));
+        }
+        return MinMax(low, high);
+    }
 
     Vector2 Min() const { return {x, y}; }
     Vector2 Max() const { return {x + width, y + height}; }

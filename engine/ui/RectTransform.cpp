@@ -14,27 +14,25 @@ RectTransform& RectTransform::Create(const std::string& name, SceneObject* paren
 
 void RectTransform::SetAnchorMin(Vector2 value)
 {
-    Sync();
-    _anchorMin = value;
+    Edit([&] { _anchorMin = value; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value)
 {
-    Sync();
-    _anchorMax = value;
+    Edit([&] { _anchorMax = value; });
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
-    Sync();
-    _anchorMin = min;
-    _anchorMax = max;
+    Edit([&] {
+        _anchorMin = min;
+        _anchorMax = max;
+    });
 }
 
 void RectTransform::SetPivot(Vector2 value)
 {
-    Sync();
-    _pivot = value;
+    Edit([&] { _pivot = value; });
 }
 
 Vector2 RectTransform::AnchoredPosition() const
@@ -45,9 +43,7 @@ Vector2 RectTransform::AnchoredPosition() const
 
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
-    Sync();
-    _anchoredPosition = value;
-    Sync();
+    Edit([&] { _anchoredPosition = value; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value)
@@ -62,9 +58,11 @@ Vector2 RectTransform::OffsetMin() const
 
 void RectTransform::SetOffsetMin(Vector2 value)
 {
-    Vector2 offset = value - OffsetMin();
-    _sizeDelta -= offset;
-    SetAnchoredPosition(_anchoredPosition + offset * (Vector2(1) - _pivot));
+    Edit([&] {
+        Vector2 offset = value - (_anchoredPosition - _sizeDelta * _pivot);
+        _sizeDelta -= offset;
+        _anchoredPosition += offset * (Vector2(1) - _pivot);
+    });
 }
 
 Vector2 RectTransform::OffsetMax() const
@@ -74,9 +72,11 @@ Vector2 RectTransform::OffsetMax() const
 
 void RectTransform::SetOffsetMax(Vector2 value)
 {
-    Vector2 offset = value - OffsetMax();
-    _sizeDelta += offset;
-    SetAnchoredPosition(_anchoredPosition + offset * _pivot);
+    Edit([&] {
+        Vector2 offset = value - (_anchoredPosition + _sizeDelta * (Vector2(1) - _pivot));
+        _sizeDelta += offset;
+        _anchoredPosition += offset * _pivot;
+    });
 }
 
 Rect RectTransform::Rect() const
@@ -105,27 +105,35 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 {
     int i = edge == Edge::Top || edge == Edge::Bottom ? 1 : 0;
     bool fromEnd = edge == Edge::Top || edge == Edge::Right;
-    Sync();
-    _anchorMin[i] = _anchorMax[i] = fromEnd ? 1.0f : 0.0f;
-    _sizeDelta[i] = size;
-    Vector2 position = _anchoredPosition;
-    position[i] = fromEnd ? -inset - size * (1 - _pivot[i]) : inset + size * _pivot[i];
-    SetAnchoredPosition(position);
+    Edit([&] {
+        _anchorMin[i] = _anchorMax[i] = fromEnd ? 1.0f : 0.0f;
+        _sizeDelta[i] = size;
+        _anchoredPosition[i] = fromEnd ? -inset - size * (1 - _pivot[i]) : inset + size * _pivot[i];
+    });
 }
 
 void RectTransform::StretchOverParent()
 {
-    Sync();
-    _anchorMin = Vector2(0);
-    _anchorMax = Vector2(1);
-    _sizeDelta = Vector2(0);
-    SetAnchoredPosition(Vector2(0));
+    Edit([&] {
+        _anchorMin = Vector2(0);
+        _anchorMax = Vector2(1);
+        _sizeDelta = Vector2(0);
+        _anchoredPosition = Vector2(0);
+    });
 }
 
 RectTransform* RectTransform::ParentRect() const
 {
     auto parent = Owner().Parent();
-    return parent ? parent->GetComponent<RectTransform>().Get() : nullptr;
+    if (!parent)
+        return nullptr;
+    if (parent == _parentObject)
+        if (auto cached = _parentRect.Get(); cached && !cached->IsDestroyed())
+            return cached;
+    auto found = parent->GetComponent<RectTransform>();
+    _parentObject = parent;
+    _parentRect = found;
+    return found.Get();
 }
 
 Canvas* RectTransform::ParentCanvas() const
@@ -168,28 +176,33 @@ void RectTransform::PlaceIn(Vector2 parentSize, Vector2 parentPivot) const
     _placed = wanted;
 }
 
-void RectTransform::Sync() const
+RectTransform::Frame RectTransform::Place(const Frame& parent) const
 {
-    std::vector<const RectTransform*> chain;
-    for (auto rect = this; rect; rect = rect->ParentRect())
-        chain.push_back(rect);
-    Vector2 size{0};
-    Vector2 pivot{0};
-    for (auto each = chain.rbegin(); each != chain.rend(); ++each)
+    if (auto canvas = ScreenRoot())
+        return {canvas->PlaceRoot(*this), _pivot};
+    PlaceIn(parent.size, parent.pivot);
+    return {SizeIn(parent.size), _pivot};
+}
+
+RectTransform::Frame RectTransform::SyncParents() const
+{
+    // Interface trees are shallow; the chain lives on the stack unless one is not.
+    constexpr int Shallow = 32;
+    const RectTransform* shallow[Shallow];
+    std::vector<const RectTransform*> deep;
+    int count = 0;
+    for (auto rect = ParentRect(); rect; rect = rect->ParentRect())
     {
-        auto rect = *each;
-        if (auto canvas = rect->ScreenRoot())
-        {
-            canvas->PlaceRoot(*rect);
-            size = canvas->CanvasSize();
-        }
+        if (count < Shallow)
+            shallow[count] = rect;
         else
-        {
-            rect->PlaceIn(size, pivot);
-            size = rect->SizeIn(size);
-        }
-        pivot = rect->_pivot;
+            deep.push_back(rect);
+        ++count;
     }
+    Frame frame;
+    for (int i = count - 1; i >= 0; --i)
+        frame = (i < Shallow ? shallow[i] : deep[i - Shallow])->Place(frame);
+    return frame;
 }
 
 namespace RectTransformUtility

@@ -75,11 +75,30 @@ public:
     Vector2 SizeIn(Vector2 parentSize) const { return parentSize * (_anchorMax - _anchorMin) + _sizeDelta; }
     void PlaceIn(Vector2 parentSize, Vector2 parentPivot) const;
     // Places the rectangle and its ancestors, from the canvas down.
-    void Sync() const;
+    void Sync() const { Place(SyncParents()); }
 
 private:
     friend class Canvas;
 
+    // The size and pivot of a parent rectangle, as its children are placed against them.
+    struct Frame
+    {
+        Vector2 size{0};
+        Vector2 pivot{0};
+    };
+    Frame SyncParents() const;
+    // Places this rectangle in its parent and says what it is to its own children.
+    Frame Place(const Frame& parent) const;
+    // A change that moves the pivot: what the transform was moved to is taken first, and the pivot
+    // is placed again after.
+    template <class Change>
+    void Edit(Change&& change)
+    {
+        Frame parent = SyncParents();
+        Place(parent);
+        change();
+        Place(parent);
+    }
     Vector2 ParentSize() const;
     Vector2 CurrentSize() const;
     // The screen canvas that owns this rectangle as its root, if it is one.
@@ -94,6 +113,9 @@ private:
     // through the transform can be told apart from a stale one.
     mutable Vector2 _reference{0};
     mutable Vector2 _placed{0};
+    // The parent's rectangle as last found, while the parent is the same object.
+    mutable const SceneObject* _parentObject = nullptr;
+    mutable Ref<RectTransform> _parentRect;
 };
 
 // Conversions between pointer positions (pixels from the bottom left) and layout rectangles. They

@@ -1,10 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/LayoutElement.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Engine
 {
@@ -54,14 +54,12 @@ void ScrollRect::UpdateBounds() const
     _viewBounds = {viewRect.Min(), viewRect.Max()};
 
     Matrix4 toView = view->Owner().transform.WorldToLocal();
-    Vector2 low{std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest()};
-    for (auto& corner : content->WorldCorners())
-    {
-        Vector2 local(toView * Vector4(corner, 1));
-        low = glm::min(low, local);
-        high = glm::max(high, local);
-    }
+    auto corners = content->WorldCorners();
+    for (auto& corner : corners)
+        corner = Vector3(toView * Vector4(corner, 1));
+    auto inView = Rect::Enclosing(corners);
+    Vector2 low = inView.Min();
+    Vector2 high = inView.Max();
     // Content smaller than the window counts as filling it, placed by its pivot.
     Vector2 size = high - low;
     Vector2 centre = (low + high) * 0.5f;
@@ -133,6 +131,8 @@ void ScrollRect::SetNormalized(float value, int axis)
 {
     if (!_content || !ViewRect())
         return;
+    // A list filled just now has not been laid out yet, and its length decides where a fraction lies.
+    ForceRebuildLayout(*_content);
     UpdateBounds();
     float hidden = _contentBounds.Size()[axis] - _viewBounds.Size()[axis];
     float wantedMin = _viewBounds.min[axis] - value * hidden;

@@ -21,8 +21,6 @@
 
 namespace Engine
 {
-class Component;
-
 struct UiQuad
 {
     std::array<Vector2, 4> corners{};
@@ -45,16 +43,18 @@ enum class UiBlend
     Additive,
 };
 
-// The look of a glyph batch: the outline and the shadow that the distance field shader draws.
+// The look of a glyph batch: the outline and the shadow that the distance field shader draws. The
+// widths and offsets are in pixels of the glyph atlas, so they grow with the text.
 struct UiGlyphStyle
 {
     Color outlineColor{0, 0, 0, 1};
-    // In canvas units at the label's font size; 0 draws no outline.
+    // 0 draws no outline.
     float outlineWidth = 0;
+    // Alpha 0 draws no shadow.
     Color shadowColor{0, 0, 0, 0};
-    // In canvas units, y up.
+    // y up.
     Vector2 shadowOffset{0};
-    float fontSize = 0;
+    float shadowSoftness = 0;
 
     bool operator==(const UiGlyphStyle&) const = default;
 };
@@ -76,7 +76,7 @@ struct UiCanvasDraw
 {
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     // For camera-space canvases: the camera and how far in front of it the panels lie.
-    Ref<Component> camera;
+    Ref<Camera> camera;
     float planeDistance = 0;
     int sortingOrder = 0;
     // Identity for screen canvases; the canvas's place in the world otherwise.

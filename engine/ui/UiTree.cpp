@@ -8,12 +8,47 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace Engine::UiTree
 {
 namespace
 {
+enum class Kind
+{
+    Other,
+    Rect,
+    Canvas,
+    Graphic,
+    Raycaster,
+    RectMask,
+    Mask,
+    Selectable,
+    Group,
+};
+
+// What part a component's type plays in the walk, worked out once per type.
+Kind KindOf(Component* component)
+{
+    static std::unordered_map<const std::type_info*, Kind> known;
+    const std::type_info* type = &typeid(*component);
+    auto found = known.find(type);
+    if (found != known.end())
+        return found->second;
+    Kind kind = dynamic_cast<RectTransform*>(component)      ? Kind::Rect
+                : dynamic_cast<Canvas*>(component)           ? Kind::Canvas
+                : dynamic_cast<Graphic*>(component)          ? Kind::Graphic
+                : dynamic_cast<GraphicRaycaster*>(component) ? Kind::Raycaster
+                : dynamic_cast<RectMask2D*>(component)       ? Kind::RectMask
+                : dynamic_cast<Mask*>(component)             ? Kind::Mask
+                : dynamic_cast<Selectable*>(component)       ? Kind::Selectable
+                : dynamic_cast<CanvasGroup*>(component)      ? Kind::Group
+                                                             : Kind::Other;
+    known.emplace(type, kind);
+    return kind;
+}
+
 // What one object carries that matters to the walk, found in one pass over its components.
 struct Parts
 {
@@ -24,6 +59,7 @@ struct Parts
     bool clips = false;
     bool hidesOwnGraphic = false;
     std::vector<Selectable*> selectables;
+    std::vector<CanvasGroup*> groups;
 
     explicit Parts(const SceneObject& object)
     {
@@ -32,28 +68,43 @@ struct Parts
             auto raw = component.get();
             if (raw->IsDestroyed())
                 continue;
-            if (auto found = dynamic_cast<RectTransform*>(raw))
-                rect = found;
-            else if (auto canvasHere = dynamic_cast<Canvas*>(raw))
-                canvas = canvasHere;
-            else if (auto graphicHere = dynamic_cast<Graphic*>(raw))
+            // Every one of these derives from Component alone, so the kind makes the cast safe.
+            switch (KindOf(raw))
             {
+            case Kind::Rect:
+                rect = static_cast<RectTransform*>(raw);
+                break;
+            case Kind::Canvas:
+                canvas = static_cast<Canvas*>(raw);
+                break;
+            case Kind::Graphic:
                 if (!graphic && raw->Enabled())
-                    graphic = graphicHere;
+                    graphic = static_cast<Graphic*>(raw);
+                break;
+            case Kind::Raycaster:
+                raycaster = raycaster || raw->Enabled();
+                break;
+            case Kind::RectMask:
+                clips = clips || raw->Enabled();
+                break;
+            case Kind::Mask:
+                if (raw->Enabled())
+                {
+                    clips = true;
+                    hidesOwnGraphic = !static_cast<Mask*>(raw)->ShowMaskGraphic();
+                }
+                break;
+            case Kind::Selectable:
+                if (raw->Enabled())
+                    selectables.push_back(static_cast<Selectable*>(raw));
+                break;
+            case Kind::Group:
+                if (raw->Enabled())
+                    groups.push_back(static_cast<CanvasGroup*>(raw));
+                break;
+            case Kind::Other:
+                break;
             }
-            else if (!raw->Enabled())
-                continue;
-            else if (dynamic_cast<GraphicRaycaster*>(raw))
-                raycaster = true;
-            else if (dynamic_cast<RectMask2D*>(raw))
-                clips = true;
-            else if (auto mask = dynamic_cast<Mask*>(raw))
-            {
-                clips = true;
-                hidesOwnGraphic = !mask->ShowMaskGraphic();
-            }
-            else if (auto selectable = dynamic_cast<Selectable*>(raw))
-                selectables.push_back(selectable);
         }
     }
 };
@@ -114,7 +165,7 @@ private:
             }
             else
                 context.matrix = object.transform.LocalMatrix();
-            context.size = parts.rect->Rect().Size();
+            context.size = parts.rect->SizeDelta();
             context.pivot = parts.rect->Pivot();
             Visit(object, parts, context, index, true);
         }
@@ -141,7 +192,8 @@ private:
         }
         if (parts.canvas)
             context.raycaster = parts.raycaster && units[unit].mode != RenderMode::WorldSpace;
-        context.group.Apply(object);
+        for (auto group : parts.groups)
+            context.group.Apply(*group);
 
         Matrix4 drawMatrix = context.matrix;
         for (auto selectable : parts.selectables)
@@ -161,7 +213,8 @@ private:
             GraphicEntry entry;
             entry.graphic = parts.graphic;
             entry.toScreen = context.matrix;
-            entry.rect = parts.rect->Rect();
+            entry.rect = {-context.pivot.x * context.size.x, -context.pivot.y * context.size.y, context.size.x,
+                          context.size.y};
             entry.alpha = context.group.alpha;
             entry.greyscale = context.greyscale;
             entry.drawn = !parts.hidesOwnGraphic;
@@ -176,7 +229,8 @@ private:
 
         if (parts.clips && parts.rect)
         {
-            Rect bounds = Bounds(context.matrix, parts.rect->Rect());
+            Rect bounds = Bounds(context.matrix, {-context.pivot.x * context.size.x, -context.pivot.y * context.size.y,
+                                                  context.size.x, context.size.y});
             context.clip = context.clip ? context.clip->Intersect(bounds) : bounds;
         }
 
@@ -224,16 +278,11 @@ Rect GraphicEntry::ScreenBounds() const
 
 Rect Bounds(const Matrix4& matrix, const Rect& rect)
 {
-    Vector2 low{std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest()};
-    for (Vector2 corner :
-         {rect.Min(), Vector2(rect.x + rect.width, rect.y), rect.Max(), Vector2(rect.x, rect.y + rect.height)})
-    {
-        Vector2 placed(matrix * Vector4(corner, 0, 1));
-        low = glm::min(low, placed);
-        high = glm::max(high, placed);
-    }
-    return Rect::MinMax(low, high);
+    std::array<Vector2, 4> corners{rect.Min(), Vector2(rect.x + rect.width, rect.y), rect.Max(),
+                                   Vector2(rect.x, rect.y + rect.height)};
+    for (auto& corner : corners)
+        corner = Vector2(matrix * Vector4(corner, 0, 1));
+    return Rect::Enclosing(corners);
 }
 
 std::vector<CanvasUnit> Collect(bool forDrawing)

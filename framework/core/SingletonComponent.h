@@ -38,6 +38,16 @@ public:
         return _instance;
     }
 
+    // The same lookup for callers to whom a missing one is ordinary ("when the marker exists"):
+    // no error line.
+    static Engine::Ref<T> Existing()
+    {
+        if (!_instance)
+            if ((_instance = Engine::FindObjectOfType<T>()))
+                _instance->InitIfNeeded();
+        return _instance;
+    }
+
 protected:
     void OnCreate() override
     {

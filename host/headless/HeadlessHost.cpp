@@ -4,7 +4,10 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "host/common/CurlWebText.h"
+#include "host/common/FontLocator.h"
+#include "host/render/SvgRasterizer.h"
 
 namespace Host
 {
@@ -60,10 +63,13 @@ void HeadlessHost::Start(const std::function<void()>& boot)
     _preferences = std::make_unique<DirectPreferenceWriter>(_files);
     _dialogs = std::make_unique<AnsweringDialogs>();
     _web = std::make_unique<CurlWebText>();
-    Engine::Platform::Install({&_files, _device.get(), _dialogs.get(), _web.get(), _preferences.get(),
-                               _options.dataFolder, _options.assetsFolder});
+    _images = std::make_unique<SvgRasterizer>();
+    _fonts = std::make_unique<FontLocator>();
+    Engine::Platform::Install({&_files, _device.get(), _dialogs.get(), _web.get(), _preferences.get(), _images.get(),
+                               _fonts.get(), _options.dataFolder, _options.assetsFolder});
     Engine::SetWallClock(&_clock);
     Engine::World::Begin();
+    Engine::Input::FeedScreenSize(_options.width, _options.height);
     Engine::SeedRandom(_options.seed);
     _audio = std::make_unique<NullAudioOutput>(Engine::AudioMixer::Main());
     _running = true;

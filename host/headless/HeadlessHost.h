@@ -61,6 +61,8 @@ private:
     std::unique_ptr<Engine::IDialogs> _dialogs;
     std::unique_ptr<Engine::IWebText> _web;
     std::unique_ptr<NullAudioOutput> _audio;
+    std::unique_ptr<Engine::IImageRasterizer> _images;
+    std::unique_ptr<Engine::IFontLocator> _fonts;
     bool _running = false;
 };
 }

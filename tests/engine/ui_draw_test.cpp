@@ -29,17 +29,6 @@ protected:
         return mesh;
     }
 
-    static Rect Bounds(const UiQuad& quad)
-    {
-        Vector2 low = quad.corners[0], high = quad.corners[0];
-        for (auto& corner : quad.corners)
-        {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
-        return Rect::MinMax(low, high);
-    }
-
     static std::vector<UiQuad> AllQuads(const UiDrawData& data)
     {
         std::vector<UiQuad> quads;
@@ -188,13 +177,13 @@ TEST_F(UiDraw, GroupsFadeHeldButtonsSinkAndSwitchedOffOnesDrawGrey)
 
     auto quad = AllQuads(CanvasSystem::Current().BuildDrawData()).at(0);
     EXPECT_FLOAT_EQ(quad.color.a, 0.25f);
-    EXPECT_EQ(Bounds(quad), Rect::MinMax({440, 910}, {640, 1010}));
+    EXPECT_EQ(Rect::Enclosing(quad.corners), Rect::MinMax({440, 910}, {640, 1010}));
 
     Down({540, 960});
     quad = AllQuads(CanvasSystem::Current().BuildDrawData()).at(0);
     EXPECT_LT(quad.color.r, 1) << "darker while held";
-    EXPECT_NEAR(Bounds(quad).width, 200 * button.PressedScale(), 1e-3f) << "and a little smaller";
-    EXPECT_EQ(Bounds(quad).Center(), Vector2(540, 960));
+    EXPECT_NEAR(Rect::Enclosing(quad.corners).width, 200 * button.PressedScale(), 1e-3f) << "and a little smaller";
+    EXPECT_EQ(Rect::Enclosing(quad.corners).Center(), Vector2(540, 960));
     Up({540, 960});
 
     button.SetInteractable(false);
@@ -235,6 +224,8 @@ TEST_F(UiDraw, CanvasesComeInSortingOrderWithCameraCanvasesFirst)
     auto& homeCanvas = *home.GetComponent<Canvas>();
     homeCanvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
     homeCanvas.SetPlaneDistance(12);
+    auto& camera = SceneObject::Create("HomeCamera")->AddComponent<Camera>();
+    homeCanvas.SetWorldCamera(&camera);
     for (auto rect : {&hud, &popup, &home})
         Box(*rect, "Panel", {0, 0}, {100, 100});
     auto& raw = RectTransform::Create("Strip", &hud.Owner()).Owner().AddComponent<RawImage>();
@@ -245,6 +236,7 @@ TEST_F(UiDraw, CanvasesComeInSortingOrderWithCameraCanvasesFirst)
     ASSERT_EQ(data.canvases.size(), 3u);
     EXPECT_EQ(data.canvases[0].mode, RenderMode::ScreenSpaceCamera);
     EXPECT_FLOAT_EQ(data.canvases[0].planeDistance, 12);
+    EXPECT_EQ(data.canvases[0].camera.Get(), &camera);
     EXPECT_EQ(data.canvases[1].sortingOrder, 0);
     EXPECT_EQ(data.canvases[2].sortingOrder, 10);
     auto& strip = data.canvases[1].batches.back();

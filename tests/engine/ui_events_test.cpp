@@ -1,6 +1,7 @@
 // Presses through the event system: only the top graphic under the finger counts, across canvases
 // and canvas groups; a click needs the release over the same target and no drag; with multi-touch
 // off a second finger is not a pointer of the interface.
+#include "engine/input/gestures/GestureRecognizers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui_fixture.h"
 
@@ -190,7 +191,7 @@ TEST_F(UiEvents, WithMultiTouchOffOnlyTheFirstFingerPresses)
     int left = 0, right = 0;
     CountingButton(canvas, "Left", {-300, 0}, {300, 300}, left);
     CountingButton(canvas, "Right", {300, 0}, {300, 300}, right);
-    UiPointer::SetMultiTouchEnabled(false);
+    Input::SetMultiTouchEnabled(false);
     Down({240, 960}, 0);
     Down({840, 960}, 1);
     Up({840, 960}, 1);
@@ -202,7 +203,7 @@ TEST_F(UiEvents, WithMultiTouchOffOnlyTheFirstFingerPresses)
     Up({840, 960}, 1);
     EXPECT_EQ(right, 1);
 
-    UiPointer::SetMultiTouchEnabled(true);
+    Input::SetMultiTouchEnabled(true);
     Down({240, 960}, 0);
     Down({840, 960}, 1);
     Up({840, 960}, 1);
@@ -227,4 +228,21 @@ TEST_F(UiEvents, AHeldButtonShowsPressedUntilTheFingerSlidesOff)
     button.Owner().SetActive(true);
     EXPECT_FALSE(button.IsPressed()) << "switching a control off lets go of it";
     Up({540, 960});
+}
+
+TEST_F(UiEvents, ACancelledTouchLetsGoWithoutAClickAndGesturesKnowWhatIsOverTheInterface)
+{
+    auto& canvas = MakeCanvas();
+    int clicks = 0;
+    auto& button = CountingButton(canvas, "Fire", {0, 0}, {300, 300}, clicks);
+    Down({540, 960});
+    Input::FeedTouch(0, {540, 960}, TouchPhase::Canceled);
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.IsPressed());
+
+    auto& gestures = world().System<GestureRecognizers>();
+    ASSERT_TRUE(gestures.pointerOverUi);
+    EXPECT_TRUE(gestures.pointerOverUi({540, 960}));
+    EXPECT_FALSE(gestures.pointerOverUi({100, 100}));
 }

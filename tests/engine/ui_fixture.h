@@ -1,15 +1,14 @@
 // A portrait screen with one canvas that takes presses, and small builders for the pieces that the
-// interface tests put on it. Pointer positions are pixels from the bottom left.
+// interface tests put on it. Fingers go through the engine's input, in pixels from the bottom left.
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UiPointer.h"
 #include "tests/support/GameTest.h"
 
 #include <string>
@@ -22,7 +21,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        Engine::Screen::SetSize(1080, 1920);
+        Engine::Input::FeedScreenSize(1080, 1920);
     }
 
 public:
@@ -65,17 +64,17 @@ public:
 
     void Down(Engine::Vector2 at, int finger = 0)
     {
-        Engine::UiPointer::Down(finger, at);
+        Engine::Input::FeedTouch(finger, at, Engine::TouchPhase::Began);
         Frames(1);
     }
     void Move(Engine::Vector2 at, int finger = 0)
     {
-        Engine::UiPointer::Move(finger, at);
+        Engine::Input::FeedTouch(finger, at, Engine::TouchPhase::Moved);
         Frames(1);
     }
     void Up(Engine::Vector2 at, int finger = 0)
     {
-        Engine::UiPointer::Up(finger, at);
+        Engine::Input::FeedTouch(finger, at, Engine::TouchPhase::Ended);
         Frames(1);
     }
     void Tap(Engine::Vector2 at)

@@ -150,3 +150,36 @@ TEST_F(UiLayout, AFitterGrowsAPanelWithItsContentAndOnDemand)
     Frames(1);
     EXPECT_EQ(strip.Rect().width, 20 + 3 * 5 + 20) << "the coins have no minimum width";
 }
+
+TEST_F(UiLayout, AnAspectFitterKeepsTheRatioInsideOrOverItsParent)
+{
+    auto& canvas = MakeCanvas();
+    auto& frame = Panel(canvas, {400, 200});
+    auto& picture = Child(frame, "Picture", {10, 10});
+    auto& fitter = picture.Owner().AddComponent<AspectRatioFitter>();
+    fitter.SetAspectRatio(2.0f / 3.0f);
+    struct Case
+    {
+        AspectMode mode;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {AspectMode::FitInParent, {200.0f * 2 / 3, 200}},
+        {AspectMode::EnvelopeParent, {400, 600}},
+        {AspectMode::WidthControlsHeight, {400, 600}},
+        {AspectMode::HeightControlsWidth, {400, 600}},
+    };
+    for (auto& c : cases)
+    {
+        fitter.SetAspectMode(c.mode);
+        Frames(1);
+        EXPECT_NEAR(picture.Rect().width, c.size.x, 1e-3f) << int(c.mode);
+        EXPECT_NEAR(picture.Rect().height, c.size.y, 1e-3f) << int(c.mode);
+    }
+    picture.SetSizeDelta({0, 0});
+    picture.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    picture.SetSizeDelta({100, 300});
+    fitter.SetAspectMode(AspectMode::HeightControlsWidth);
+    Frames(1);
+    EXPECT_NEAR(picture.Rect().width, 200, 1e-3f);
+}

@@ -113,7 +113,7 @@ TEST_F(RectLayout, ScreenCanvasKeepsTheReferenceOnOneAxisAndGrowsOnTheOther)
     card.SetSizeDelta({1080, 1080});
     for (auto& c : cases)
     {
-        Screen::SetSize(c.width, c.height);
+        Input::FeedScreenSize(c.width, c.height);
         auto& scaled = *canvas.GetComponent<Canvas>();
         EXPECT_NEAR(scaled.ScaleFactor(), c.scale, 1e-5f) << c.name;
         EXPECT_NEAR(canvas.Rect().width, c.canvasSize.x, 1e-2f) << c.name;

@@ -15,6 +15,12 @@ namespace
 class UiWidgets : public Testing::UiTest
 {
 protected:
+    void Wheel(Vector2 at, Vector2 notches)
+    {
+        Input::FeedMousePosition(at);
+        Input::FeedMouseWheel(notches);
+    }
+
     // A window 600 high in the middle of the screen over a column of ten rows 200 high, each a
     // button counting into `clicks`.
     ScrollRect& MakeList(RectTransform& canvas, int& clicks)
@@ -88,7 +94,6 @@ TEST_F(UiWidgets, NormalizedPositionsAndTheWheelMoveTheContent)
     int clicks = 0;
     auto& list = MakeList(canvas, clicks);
     list.SetMovementType(MovementType::Clamped);
-    Frames(1);
     auto& content = *list.Content();
     list.SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(content.AnchoredPosition().y, 700, 1e-3f);
@@ -97,13 +102,13 @@ TEST_F(UiWidgets, NormalizedPositionsAndTheWheelMoveTheContent)
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 1e-3f);
 
     // A notch away from the player shows what is above: at the top already, nothing moves.
-    UiPointer::Wheel({540, 960}, {0, 1});
+    Wheel({540, 960}, {0, 1});
     Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 1e-3f);
-    UiPointer::Wheel({540, 960}, {0, -2});
+    Wheel({540, 960}, {0, -2});
     Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 2 * list.ScrollSensitivity(), 1e-3f);
-    UiPointer::Wheel({100, 100}, {0, -2});
+    Wheel({100, 100}, {0, -2});
     Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 2 * list.ScrollSensitivity(), 1e-3f) << "the wheel outside the list";
 }

@@ -1,0 +1,378 @@
+// Known frames drawn off-screen and read back: the sky, unlit colour, fog, layers, camera order, UI clip
+// rectangles and depth, the colour grade, re-uploads after a change, and the errors for broken shaders.
+#include <filesystem>
+#include <fstream>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneDrawing.h"
+#include "host/headless/OffscreenGl.h"
+#include "host/render/AssetFolder.h"
+#include "host/render/GlRenderer.h"
+#include "tests/support/GameTest.h"
+
+namespace
+{
+using namespace Engine;
+
+constexpr int Size = 64;
+
+class RenderHeadless : public ::testing::Test
+{
+protected:
+    Host::OffscreenGl Gl{Size, Size, 4};
+    Host::GlRenderer Renderer{Host::AssetFolder() / "shaders"};
+
+    // A camera at eye height looking along +z at the horizon.
+    static CameraView LevelCamera(ClearFlags clear = ClearFlags::SolidColour)
+    {
+        CameraView camera;
+        glm::vec3 eye{0.0f, 10.0f, 0.0f};
+        camera.view = glm::lookAtLH(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+        camera.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.5f, 5000.0f);
+        camera.clear = clear;
+        camera.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
+        return camera;
+    }
+
+    static DrawItem BoxAt(const glm::vec3& position, const glm::vec4& colour, float size = 2.0f,
+                          MaterialKind kind = MaterialKind::Unlit)
+    {
+        static auto box = std::make_shared<Mesh>(MeshBuilder::Box({1.0f, 1.0f, 1.0f}));
+        Material material;
+        material.kind = kind;
+        material.colour = colour;
+        return {box, material, glm::translate(glm::mat4(1.0f), position) * glm::scale(glm::mat4(1.0f), glm::vec3(size)),
+                0};
+    }
+
+    std::vector<std::uint8_t> Draw(const DrawList& list)
+    {
+        Renderer.Render(list, Gl.Target());
+        return Gl.ReadRgba();
+    }
+
+    // x from the left, y from the top, as the picture is read back.
+    static glm::vec3 At(const std::vector<std::uint8_t>& rgba, int x, int y)
+    {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
+        return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+    }
+};
+
+::testing::AssertionResult NearColour(const glm::vec3& actual, const glm::vec3& expected, float tolerance)
+{
+    float distance = glm::length(actual - expected);
+    if (distance <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the colour is (" << actual.r << ", " << actual.g << ", " << actual.b
+                                         << "), not (" << expected.r << ", " << expected.g << ", " << expected.b
+                                         << "): off by " << distance;
+}
+
+TEST_F(RenderHeadless, SkyAboveTheHorizonAndFogColourBelowIt)
+{
+    DrawList list;
+    list.cameras.push_back(LevelCamera(ClearFlags::Sky));
+    list.fog = {true, {0.9f, 0.6f, 0.3f}, 10.0f, 100.0f};
+    list.sky.zenithColour = list.sky.horizonColour = {0.1f, 0.3f, 0.9f};
+    list.sky.cloudCover = 0.0f;
+    list.sky.sunGlow = 0.0f;
+    list.sky.sunDirection = {0.0f, 0.3f, -1.0f}; // behind the camera
+    list.sky.haze = 0.0f;
+    auto rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, 4), glm::vec3(0.1f, 0.3f, 0.9f), 0.03f));
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size - 4), glm::vec3(0.9f, 0.6f, 0.3f), 0.03f));
+}
+
+TEST_F(RenderHeadless, UnlitColourFogAndLayers)
+{
+    const glm::vec3 fog{0.2f, 0.8f, 0.4f};
+    DrawList list;
+    list.cameras.push_back(LevelCamera());
+    list.fog = {true, fog, 100.0f, 300.0f};
+    list.items.push_back(BoxAt({0.0f, 10.0f, 20.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
+    // Left: halfway into the fog; right: past its end.
+    list.items.push_back(BoxAt({-60.0f, 10.0f, 200.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 40.0f));
+    list.items.push_back(BoxAt({150.0f, 10.0f, 600.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 80.0f));
+    // On a layer this camera does not see.
+    DrawItem hidden = BoxAt({0.0f, 3.0f, 20.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 4.0f);
+    hidden.layer = 5;
+    list.cameras[0].layerMask = ~(1u << 5);
+    list.items.push_back(hidden);
+    auto rgba = Draw(list);
+
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
+    // Fog goes by distance from the eye: the middle of the near face is this far into it.
+    float into = (glm::length(glm::vec2(60.0f, 180.0f)) - 100.0f) / 200.0f;
+    glm::vec3 halfway = glm::mix(glm::vec3(0.0f, 0.0f, 1.0f), fog, into);
+    glm::vec4 left = list.cameras[0].projection * list.cameras[0].view * glm::vec4(-60.0f, 10.0f, 180.0f, 1.0f);
+    int leftX = static_cast<int>((left.x / left.w * 0.5f + 0.5f) * Size);
+    EXPECT_TRUE(NearColour(At(rgba, leftX, Size / 2), halfway, 0.03f));
+    glm::vec4 right = list.cameras[0].projection * list.cameras[0].view * glm::vec4(150.0f, 10.0f, 560.0f, 1.0f);
+    int rightX = static_cast<int>((right.x / right.w * 0.5f + 0.5f) * Size);
+    EXPECT_TRUE(NearColour(At(rgba, rightX, Size / 2), fog, 0.02f));
+    // Where the hidden box would be, only the clear colour.
+    glm::vec4 below = list.cameras[0].projection * list.cameras[0].view * glm::vec4(0.0f, 3.0f, 18.0f, 1.0f);
+    int belowY = static_cast<int>((0.5f - below.y / below.w * 0.5f) * Size);
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, belowY), glm::vec3(0.0f), 0.02f));
+    EXPECT_EQ(Renderer.Stats().culledItems, 0);
+}
+
+TEST_F(RenderHeadless, CamerasDrawInDepthOrderIntoTheirViewports)
+{
+    DrawList list;
+    CameraView overlay = LevelCamera(ClearFlags::DepthOnly);
+    overlay.depth = 5.0f;
+    overlay.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    overlay.layerMask = 1u << 2;
+    list.cameras.push_back(overlay); // listed first, drawn last
+    CameraView main = LevelCamera();
+    main.clearColour = {0.0f, 0.0f, 1.0f, 1.0f};
+    main.layerMask = 1u << 0;
+    list.cameras.push_back(main);
+    DrawItem green = BoxAt({0.0f, 10.0f, 5.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 2.0f);
+    green.layer = 2;
+    list.items.push_back(green);
+    auto rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, 4, Size / 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.02f));
+    // The overlay's viewport is the right half, and its own view centre lies in the middle of that half.
+    EXPECT_TRUE(NearColour(At(rgba, Size * 3 / 4, Size / 2), glm::vec3(0.0f, 1.0f, 0.0f), 0.02f));
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2 + 1, 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.02f));
+}
+
+TEST_F(RenderHeadless, UiClipRectanglesCanvasUnitsAndOrientation)
+{
+    DrawList list;
+    list.cameras.push_back(LevelCamera());
+    UiDrawBatch batch;
+    batch.canvasSize = {100.0f, 100.0f};
+    batch.clip = UiClipRect{{0.0f, 0.0f}, {50.0f, 100.0f}};
+    batch.quads.push_back(UiDrawQuad::Rect({0.0f, 50.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+    list.ui.push_back(batch);
+    UiDrawBatch later; // drawn after, over the first
+    later.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 0.5f}));
+    list.ui.push_back(later);
+    auto rgba = Draw(list);
+    // The quad covers the top half of the canvas; the clip keeps only its left half.
+    EXPECT_TRUE(NearColour(At(rgba, 8, 8), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
+    EXPECT_TRUE(NearColour(At(rgba, Size - 8, 8), glm::vec3(0.0f), 0.02f));
+    EXPECT_TRUE(NearColour(At(rgba, 8, Size - 20), glm::vec3(0.0f), 0.02f));
+    // Without a canvas size, coordinates are pixels from the bottom left; half alpha blends.
+    EXPECT_TRUE(NearColour(At(rgba, 3, Size - 3), glm::vec3(0.5f), 0.03f));
+}
+
+TEST_F(RenderHeadless, DistanceFieldTextHasFillOutlineAndShadow)
+{
+    // A field whose edge runs down the middle, inside to the left, one texel to a pixel.
+    auto field = std::make_shared<Texture>(TextureFormat::R8, Size, 1);
+    const float spread = 16.0f;
+    for (int x = 0; x < Size; ++x)
+        field->EditPixels()[x] =
+            static_cast<std::uint8_t>(std::clamp(0.5f + (31.5f - x) / (2.0f * spread), 0.0f, 1.0f) * 255.0f + 0.5f);
+    DrawList list;
+    list.cameras.push_back(LevelCamera());
+    UiDrawBatch text;
+    text.mode = UiTextureMode::GlyphSdf;
+    text.textureId = list.Use(field);
+    text.sdf = {spread, 8.0f, {1.0f, 0.0f, 0.0f, 1.0f}, {8.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}};
+    text.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    list.ui.push_back(text);
+    auto rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, 20, Size / 2), glm::vec3(1.0f), 0.03f)) << "fill";
+    EXPECT_TRUE(NearColour(At(rgba, 36, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.03f)) << "outline";
+    EXPECT_TRUE(NearColour(At(rgba, 44, Size / 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.03f)) << "shadow";
+    EXPECT_TRUE(NearColour(At(rgba, 54, Size / 2), glm::vec3(0.0f), 0.03f)) << "background";
+}
+
+TEST_F(RenderHeadless, CameraSpaceUiSitsAmongTheWorldAtItsPlaneDistance)
+{
+    for (float plane : {3.0f, 30.0f})
+    {
+        DrawList list;
+        list.cameras.push_back(LevelCamera());
+        list.items.push_back(BoxAt({0.0f, 10.0f, 10.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 4.0f));
+        UiDrawBatch panel;
+        panel.space = UiSpace::Camera;
+        panel.cameraIndex = 0;
+        panel.planeDistance = plane;
+        panel.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {float(Size), float(Size)}, {0.0f, 1.0f, 1.0f, 1.0f}));
+        list.ui.push_back(panel);
+        auto rgba = Draw(list);
+        glm::vec3 expected = plane < 10.0f ? glm::vec3(0.0f, 1.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+        EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), expected, 0.02f)) << "plane at " << plane;
+        EXPECT_TRUE(NearColour(At(rgba, 2, 2), glm::vec3(0.0f, 1.0f, 1.0f), 0.02f)) << "plane at " << plane;
+    }
+}
+
+TEST_F(RenderHeadless, ColourGradeTintsOnlyItsCamera)
+{
+    DrawList list;
+    CameraView camera = LevelCamera();
+    camera.clearColour = {1.0f, 1.0f, 1.0f, 1.0f};
+    camera.grade.enabled = true;
+    camera.grade.tint = {0.2f, 0.8f, 0.7f};
+    list.cameras.push_back(camera);
+    UiDrawBatch marker; // overlay UI comes after the grade and keeps its colour
+    marker.quads.push_back(UiDrawQuad::Rect({0.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    list.ui.push_back(marker);
+    auto rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(0.2f, 0.8f, 0.7f), 0.02f));
+    EXPECT_TRUE(NearColour(At(rgba, 2, Size - 2), glm::vec3(1.0f), 0.02f));
+}
+
+TEST_F(RenderHeadless, TexturesAndMeshesUploadAgainOnlyWhenTheirVersionMoves)
+{
+    auto texture = std::make_shared<Texture>(TextureFormat::Rgba8, 2, 2);
+    auto paint = [&](std::uint8_t r, std::uint8_t g) {
+        std::vector<std::uint8_t>& pixels = texture->EditPixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            pixels[i] = r, pixels[i + 1] = g, pixels[i + 2] = 0, pixels[i + 3] = 255;
+    };
+    paint(255, 0);
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::Box({4.0f, 4.0f, 1.0f}));
+
+    auto frame = [&] {
+        DrawList list;
+        list.cameras.push_back(LevelCamera());
+        DrawItem item = BoxAt({0.0f, 10.0f, 10.0f}, glm::vec4(1.0f));
+        item.mesh = mesh;
+        item.material.textureId = list.Use(texture);
+        list.items.push_back(item);
+        return Draw(list);
+    };
+    EXPECT_TRUE(NearColour(At(frame(), Size / 2, Size / 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
+    EXPECT_EQ(Renderer.Stats().textureUploads, 1);
+    EXPECT_EQ(Renderer.Stats().meshUploads, 1);
+
+    frame();
+    EXPECT_EQ(Renderer.Stats().textureUploads, 0);
+    EXPECT_EQ(Renderer.Stats().meshUploads, 0);
+
+    paint(0, 255);
+    for (MeshVertex& v : mesh->vertices)
+        v.colour = {1.0f, 1.0f, 0.0f, 1.0f};
+    mesh->MarkChanged();
+    EXPECT_TRUE(NearColour(At(frame(), Size / 2, Size / 2), glm::vec3(0.0f, 1.0f, 0.0f), 0.02f));
+    EXPECT_EQ(Renderer.Stats().textureUploads, 1);
+    EXPECT_EQ(Renderer.Stats().meshUploads, 1);
+
+    // A new size goes up whole.
+    texture->Resize(4, 4);
+    paint(0, 0);
+    EXPECT_TRUE(NearColour(At(frame(), Size / 2, Size / 2), glm::vec3(0.0f), 0.02f));
+    EXPECT_EQ(Renderer.Stats().textureUploads, 1);
+}
+
+TEST(RenderShaders, AMissingOrBrokenShaderFileIsNamedInTheError)
+{
+    Host::OffscreenGl gl(8, 8, 1);
+    std::filesystem::path shipped = Host::AssetFolder() / "shaders";
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvane_render_shader_test";
+    struct Case
+    {
+        const char* Spoil;
+        const char* Replacement; // nullptr removes the file
+        const char* Named;
+    };
+    const Case cases[] = {
+        {"sea.frag", nullptr, "sea.frag"},
+        {"sky.glsl", nullptr, "sky.glsl"}, // pulled in by an include
+        {"ui.frag", "#version 300 es\nvoid main() { broken }\n", "ui.frag"},
+        {"post.vert", "#version 300 es\n#include \"../../secret\"\nvoid main() {}\n", "post.vert"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(shipped, folder);
+        std::filesystem::remove(folder / c.Spoil);
+        if (c.Replacement)
+            std::ofstream(folder / c.Spoil) << c.Replacement;
+        try
+        {
+            Host::GlRenderer renderer(folder);
+            ADD_FAILURE() << "no error with " << c.Spoil << " spoilt";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.Named), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_NO_THROW(Host::GlRenderer{shipped});
+}
+
+class RenderSceneDrawn : public Testing::WorldTest
+{
+protected:
+    Host::OffscreenGl gl{Size, Size, 4};
+    Host::GlRenderer renderer{Host::AssetFolder() / "shaders"};
+};
+
+TEST_F(RenderSceneDrawn, ComponentsAndRenderSettingsReachThePicture)
+{
+    Input::FeedScreenSize(Size, Size);
+    auto eye = SceneObject::Create("Camera");
+    eye->transform.SetPosition({0.0f, 2.0f, 0.0f});
+    eye->transform.SetEulerAngles({10.0f, 0.0f, 0.0f});
+    eye->AddComponent<Camera>().farClipPlane = 2000.0f;
+    auto sun = SceneObject::Create("Sun");
+    sun->transform.SetEulerAngles({50.0f, 180.0f, 0.0f});
+    sun->AddComponent<Light>();
+
+    // A textured crate straight ahead, and two patches of water below: the left one with a look of its
+    // own.
+    auto crateTexture = std::make_shared<Texture>(TextureFormat::Rgba8, 1, 1);
+    crateTexture->EditPixels() = {255, 0, 255, 255};
+    auto crate = SceneObject::Create("Crate");
+    crate->transform.SetPosition({0.0f, 2.0f, 10.0f});
+    auto& crateRenderer = crate->AddComponent<MeshRenderer>();
+    crateRenderer.mesh = std::make_shared<Mesh>(MeshBuilder::Box({2.0f, 2.0f, 2.0f}));
+    crateRenderer.material.kind = MaterialKind::Unlit;
+    crateRenderer.material.texture = crateTexture;
+    auto patch = std::make_shared<Mesh>(MeshBuilder::PlaneGrid({6.0f, 6.0f}, 1, 1));
+    auto red = std::make_shared<SeaParameters>();
+    red->deepColour = {0.8f, 0.0f, 0.0f};
+    red->scatterColour = {0.0f, 0.0f, 0.0f};
+    red->reflection = 0.0f;
+    red->glitter = 0.0f;
+    for (float x : {-3.0f, 3.0f})
+    {
+        auto water = SceneObject::Create("Water");
+        water->transform.SetPosition({x, 0.0f, 6.0f});
+        auto& surface = water->AddComponent<MeshRenderer>();
+        surface.mesh = patch;
+        surface.material.kind = MaterialKind::Sea;
+        if (x < 0.0f)
+            surface.material.water = red;
+    }
+    RenderSettings::SetFog(false);
+    SkyParameters sky;
+    sky.cloudCover = 0.0f;
+    RenderSettings::SetSkybox(sky);
+
+    DrawList list;
+    BuildDrawList(list);
+    renderer.Render(list, gl.Target());
+    auto rgba = gl.ReadRgba();
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
+        return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+    };
+    glm::vec4 crateOnScreen = list.cameras[0].projection * list.cameras[0].view * glm::vec4(0.0f, 2.0f, 9.0f, 1.0f);
+    int crateY = static_cast<int>((0.5f - crateOnScreen.y / crateOnScreen.w * 0.5f) * Size);
+    EXPECT_TRUE(NearColour(at(Size / 2, crateY), glm::vec3(1.0f, 0.0f, 1.0f), 0.03f)) << "the crate's texture";
+    glm::vec3 left = at(Size / 4, Size * 4 / 5), right = at(Size * 3 / 4, Size * 4 / 5);
+    EXPECT_GT(left.r, left.b + 0.2f) << "the water with its own look is red";
+    EXPECT_GT(right.b, right.r) << "the other keeps the frame's sea";
+    EXPECT_GT(at(Size / 2, 2).b, 0.5f) << "the default sky above";
+}
+}
