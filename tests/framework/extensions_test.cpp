@@ -1,12 +1,17 @@
 // The transform, scene-object, layout-rectangle and text extensions on real hierarchies.
+#include "framework/core/AnimatorExtension.h"
 #include "framework/core/DateTimeExtension.h"
+#include "framework/core/RectExtension.h"
 #include "framework/core/RectTransformExtension.h"
+#include "framework/core/RendererExtension.h"
 #include "framework/core/SceneObjectExtension.h"
+#include "framework/core/ScrollRectExtension.h"
 #include "framework/core/StringExtension.h"
 #include "framework/core/TranformExtension.h"
 #include "framework/core/TypeExtensions.h"
 
 #include "engine/core/World.h"
+#include "engine/render/MeshBuilder.h"
 #include "tests/engine/ui_fixture.h"
 
 using namespace Engine;
@@ -344,4 +349,147 @@ TEST(TypeDescriptions, WhatTheSerialiserStoresAndHowTypesRelate)
     EXPECT_TRUE(TypeExtensions::IsSubclassOfRawGeneric(boxOfInt, box));
     EXPECT_FALSE(TypeExtensions::IsSubclassOfRawGeneric(settings, box));
     EXPECT_THROW(TypeRegistry::Of<Box<float>>(), std::invalid_argument) << "never registered";
+}
+
+TEST(Rectangles, TouchingCountsAsMeeting)
+{
+    using Marrowkit::RectExtension::Intersects;
+    struct Case
+    {
+        Rect a, b;
+        bool meet;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {5, 5, 10, 10}, true}, {{0, 0, 10, 10}, {10, 0, 5, 5}, true},
+        {{0, 0, 10, 10}, {10, 10, 5, 5}, true}, {{0, 0, 10, 10}, {10.01f, 0, 5, 5}, false},
+        {{0, 0, 10, 10}, {2, 2, 1, 1}, true},   {{0, 0, 10, 10}, {0, -6, 10, 5}, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Intersects(c.a, c.b), c.meet) << c.b.x << "," << c.b.y;
+        EXPECT_EQ(Intersects(c.b, c.a), c.meet);
+    }
+}
+
+TEST_F(Extensions, AScrollViewCentresAPointOrAnItemAndClampsAtItsEnds)
+{
+    namespace Scrolls = Marrowkit::ScrollRectExtension;
+    auto& canvas = MakeCanvas();
+    auto& window = Box(canvas, "Window", {0, 0}, {600, 400});
+    auto& list = window.Owner().AddComponent<ScrollRect>();
+    list.SetMovementType(MovementType::Clamped);
+    auto& content = RectTransform::Create("Content", &window.Owner());
+    content.SetSizeDelta({2400, 1600});
+    list.SetContent(&content);
+    list.SetHorizontal(true);
+    list.SetVertical(true);
+    Frames(1);
+
+    struct Case
+    {
+        Vector2 focus;
+        Vector2 position;
+    };
+    const Case cases[] = {
+        {{1200, 800}, {0.5f, 0.5f}},        {{100, 100}, {0, 0}}, {{2350, 1590}, {1, 1}}, {{300, 1400}, {0, 1}},
+        {{1500, 500}, {0.6666667f, 0.25f}},
+    };
+    for (const Case& c : cases)
+    {
+        auto at = Scrolls::CalculateFocusedScrollPosition(list, c.focus);
+        EXPECT_NEAR(at.x, c.position.x, 1e-4f) << c.focus.x << "," << c.focus.y;
+        EXPECT_NEAR(at.y, c.position.y, 1e-4f) << c.focus.x << "," << c.focus.y;
+    }
+
+    auto& item = RectTransform::Create("Stage12", &content.Owner());
+    item.SetAnchors({0, 0}, {0, 0});
+    item.SetSizeDelta({100, 100});
+    item.SetAnchoredPosition({1500, 500});
+    Scrolls::FocusOnItem(list, item);
+    EXPECT_NEAR(list.HorizontalNormalizedPosition(), 0.6666667f, 1e-3f);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.25f, 1e-3f);
+    auto itemCorners = item.WorldCorners();
+    auto windowCorners = window.RectTransform().WorldCorners();
+    EXPECT_NEAR(itemCorners[0].x + itemCorners[2].x, windowCorners[0].x + windowCorners[2].x, 0.1f)
+        << "the item is in the middle of the window";
+
+    Scrolls::FocusAtPoint(list, {0, 0});
+    EXPECT_NEAR(list.HorizontalNormalizedPosition(), 0, 1e-3f);
+
+    // Content that fits its window, or an axis that does not scroll, keeps its position.
+    list.SetVertical(false);
+    content.SetSizeDelta({2400, 300});
+    Frames(1);
+    auto before = list.NormalizedPosition();
+    auto kept = Scrolls::CalculateFocusedScrollPosition(list, Vector2(1200, 0));
+    EXPECT_EQ(kept.y, before.y);
+    EXPECT_NEAR(kept.x, 0.5f, 1e-4f);
+}
+
+TEST_F(Extensions, AnAnimatorIsAskedForItsParametersAndClips)
+{
+    namespace Animators = Marrowkit::AnimatorExtension;
+    auto idle = std::make_shared<AnimationClip>("Idle", true);
+    auto wreck = std::make_shared<AnimationClip>("Wreck_1");
+    auto stray = std::make_shared<AnimationClip>("Idle");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states = {{"Idle", idle}, {"Sink", wreck}, {"Again", idle}};
+    controller->parameters = {{"Speed", AnimatorParameterType::Float}, {"Sunk", AnimatorParameterType::Trigger}};
+    auto object = SceneObject::Create("Ship");
+    auto& animator = object->AddComponent<Animator>();
+    animator.controller = controller;
+
+    EXPECT_TRUE(Animators::HasParameterOfType(animator, "Speed", AnimatorParameterType::Float));
+    EXPECT_FALSE(Animators::HasParameterOfType(animator, "Speed", AnimatorParameterType::Int));
+    EXPECT_FALSE(Animators::HasParameterOfType(animator, "speed", AnimatorParameterType::Float));
+    EXPECT_FALSE(Animators::HasParameterOfType(animator, "", AnimatorParameterType::Trigger));
+    EXPECT_TRUE(Animators::ContainsAnimation(animator, "wreck_1"));
+    EXPECT_FALSE(Animators::ContainsAnimation(animator, "Wreck"));
+    EXPECT_TRUE(Animators::ContainsAnimation(animator, std::shared_ptr<const AnimationClip>(wreck)));
+    EXPECT_FALSE(Animators::ContainsAnimation(animator, std::shared_ptr<const AnimationClip>(stray)))
+        << "the very clip, not one of the same name";
+    std::shared_ptr<const AnimationClip> found = stray;
+    EXPECT_TRUE(Animators::TryGetAnimation(animator, "IDLE", found));
+    EXPECT_EQ(found, idle);
+    EXPECT_FALSE(Animators::TryGetAnimation(animator, "Fly", found));
+    EXPECT_FALSE(found);
+}
+
+TEST_F(Extensions, ARendererIsSeenWhileItsBoxTouchesTheView)
+{
+    auto eye = SceneObject::Create("Camera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.fieldOfView = 60;
+    camera.farClipPlane = 100;
+    auto box = std::make_shared<Mesh>(MeshBuilder::Box({2, 2, 2}));
+    auto target = SceneObject::Create("Target");
+    auto& renderer = target->AddComponent<MeshRenderer>();
+    renderer.mesh = box;
+    struct Case
+    {
+        const char* name;
+        Vector3 position;
+        bool seen;
+    };
+    // The view is 60 degrees high and, on this portrait screen, about 35 degrees wide.
+    const Case cases[] = {
+        {"straight ahead", {0, 0, 20}, true},
+        {"behind", {0, 0, -20}, false},
+        {"beyond the far plane", {0, 0, 102}, false},
+        {"straddling the far plane", {0, 0, 100.5f}, true},
+        {"off to the side", {20, 0, 20}, false},
+        {"at the top edge", {0, 12.4f, 20}, true},
+        {"above", {0, 14, 20}, false},
+        {"inside the near plane", {0, 0, 0.5f}, true},
+    };
+    for (const Case& c : cases)
+    {
+        target->transform.SetPosition(c.position);
+        EXPECT_EQ(Marrowkit::RendererExtension::IsVisibleFromCamera(renderer, camera), c.seen) << c.name;
+    }
+    eye->transform.SetEulerAngles({0, 180, 0});
+    target->transform.SetPosition({0, 0, -20});
+    EXPECT_TRUE(Marrowkit::RendererExtension::IsVisibleFromCamera(renderer, camera)) << "turned round";
+    renderer.mesh = nullptr;
+    EXPECT_FALSE(Marrowkit::RendererExtension::IsVisibleFromCamera(renderer, camera));
 }

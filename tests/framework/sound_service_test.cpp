@@ -6,6 +6,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Resources.h"
+#include "framework/core/InspectorAttributes.h"
+#include "framework/core/TypeDescriptor.h"
 #include "framework/save/SaveManager.h"
 #include "tests/framework/FakePlatform.h"
 
@@ -330,4 +332,14 @@ TEST_F(Sound, TheStartPutsTheTemplatesSettingsOnTheMixerAFrameLater)
     EXPECT_EQ(before, 0) << "not yet";
     Frames(2);
     EXPECT_NEAR(Decibels("MusicVolume"), -20, 1e-3f);
+}
+
+TEST(SoundAssets, TheClipNameButtonIsOfferedAfterTheFields)
+{
+    auto& type = Marrowkit::SoundSO::Type();
+    ASSERT_EQ(type.methods.size(), 1u);
+    EXPECT_EQ(type.methods[0].name, "MatchWithClipName");
+    auto button = std::dynamic_pointer_cast<const Marrowkit::ButtonMethodAttribute>(type.methods[0].attributes.at(0));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->drawOrder, Marrowkit::ButtonMethodAttribute::EDrawOrder::AfterInspector);
 }

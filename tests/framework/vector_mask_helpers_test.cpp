@@ -1,12 +1,14 @@
 // Segment crossings, turns, random directions, layer masks and the one-axis rigid body setters.
+#include "framework/core/ImageExtension.h"
 #include "framework/core/LayerMaskExtension.h"
 #include "framework/core/LayerMaskHelper.h"
 #include "framework/core/RigidbodyExtention.h"
+#include "framework/core/SpriteRendererExtension.h"
 #include "framework/core/VectorExtension.h"
 #include "framework/core/VectorHelper.h"
 
 #include "engine/base/Random.h"
-#include "tests/support/GameTest.h"
+#include "tests/engine/ui_fixture.h"
 
 using namespace Engine;
 namespace VectorHelper = Marrowkit::VectorHelper;
@@ -142,4 +144,77 @@ TEST_F(RigidBodies, OneAxisChangesAndTheOthersStay)
     EXPECT_NEAR(angles.x, 10, 1e-3f);
     EXPECT_NEAR(angles.y, 90, 1e-3f);
     EXPECT_NEAR(angles.z, 30, 1e-3f);
+}
+
+namespace
+{
+class Pictures : public Testing::UiTest
+{
+};
+
+// A flat picture of the given size on the x-y plane, centred on its object.
+std::shared_ptr<Mesh> Quad(Vector2 size)
+{
+    auto mesh = std::make_shared<Mesh>();
+    for (auto corner : {Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(0.5f, 0.5f), Vector2(-0.5f, 0.5f)})
+    {
+        MeshVertex vertex;
+        vertex.position = Vector3(corner * size, 0);
+        mesh->vertices.push_back(vertex);
+    }
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->MarkChanged();
+    return mesh;
+}
+}
+
+TEST_F(Pictures, APictureSizesByOneSideKeepingItsSpritesShape)
+{
+    SpriteRegistry::Current().Add({"Banner", 0, Vector2(0), Vector2(1), {400, 100}});
+    auto& canvas = MakeCanvas();
+    auto& banner = Box(canvas, "Banner", {0, 0}, {10, 10});
+    banner.SetSprite("Banner");
+    Marrowkit::ImageExtension::SetSizeByWidth(banner, 200);
+    EXPECT_EQ(banner.RectTransform().SizeDelta(), Vector2(200, 50));
+    Marrowkit::ImageExtension::SetSizeByHeight(banner, 60);
+    EXPECT_EQ(banner.RectTransform().SizeDelta(), Vector2(240, 60));
+    banner.SetColor({0.2f, 0.4f, 0.6f, 1});
+    Marrowkit::ImageExtension::SetAlpha(banner, 0.25f);
+    EXPECT_EQ(banner.Color(), Color(0.2f, 0.4f, 0.6f, 0.25f));
+
+    auto& plain = Box(canvas, "Plain", {0, 0}, {10, 20});
+    Marrowkit::ImageExtension::SetSizeByWidth(plain, 200);
+    EXPECT_EQ(plain.RectTransform().SizeDelta(), Vector2(10, 20)) << "without a sprite nothing changes";
+}
+
+TEST_F(Pictures, AFlatPictureFillsTheViewOfEitherKindOfCamera)
+{
+    auto eye = SceneObject::Create("Camera");
+    auto& camera = eye->AddComponent<Camera>();
+    auto backdrop = SceneObject::Create("Backdrop");
+    backdrop->transform.SetPosition({0, 0, 50});
+    auto& picture = backdrop->AddComponent<MeshRenderer>();
+    picture.mesh = Quad({4, 2});
+    picture.material.colour = {1, 0.5f, 0, 1};
+    Marrowkit::SpriteRendererExtension::SetAlpha(picture, 0.3f);
+    EXPECT_EQ(picture.material.colour, Color(1, 0.5f, 0, 0.3f));
+
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    Marrowkit::SpriteRendererExtension::FitCamera(picture, camera);
+    // The view is 10 high and 10 / 1920 × 1080 wide.
+    EXPECT_NEAR(backdrop->transform.LocalScale().x, 5.625f / 4, 1e-4f);
+    EXPECT_NEAR(backdrop->transform.LocalScale().y, 5, 1e-4f);
+
+    camera.orthographic = false;
+    camera.fieldOfView = 90;
+    Marrowkit::SpriteRendererExtension::FitCamera(picture, camera);
+    EXPECT_NEAR(backdrop->transform.LocalScale().y, 50, 1e-3f) << "100 high at 50 in front";
+    EXPECT_NEAR(backdrop->transform.LocalScale().x, 100 * camera.Aspect() / 4, 1e-3f);
+    for (auto corner : {Vector3(-2, -1, 0), Vector3(2, 1, 0)})
+    {
+        auto screen = camera.WorldToScreenPoint(backdrop->transform.TransformPoint(corner));
+        EXPECT_NEAR(std::fabs(screen.x - 540), 540, 0.5f) << "its edges are the screen's";
+        EXPECT_NEAR(std::fabs(screen.y - 960), 960, 0.5f);
+    }
 }
