@@ -110,8 +110,9 @@ void Build(DrawList& list)
     auto& textures = Textures();
     if (textures.art)
         list.Use(textures.art);
-    auto glyphTexture = UseGlyphAtlas(list);
+    // Laying the labels out draws their glyphs into the atlas, so the atlas is copied after.
     auto& data = CanvasSystem::Current().DrawData();
+    auto glyphTexture = UseGlyphAtlas(list);
     for (auto& canvas : data.canvases)
         for (auto& batch : canvas.batches)
             list.ui.push_back(Convert(batch, canvas, list, glyphTexture));

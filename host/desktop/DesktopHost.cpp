@@ -261,7 +261,15 @@ int DesktopHost::Run(const DesktopSetup& setup)
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(impl.window, &width, &height);
         Engine::Input::FeedScreenSize(width, height);
-        setup.boot();
+        try
+        {
+            setup.boot();
+        }
+        catch (const std::exception& error)
+        {
+            // A missing font or a broken asset: nothing has been saved yet.
+            throw Failure(error.what());
+        }
 
         auto last = std::chrono::steady_clock::now();
         bool running = true;

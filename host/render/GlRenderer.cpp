@@ -157,6 +157,9 @@ struct GlRenderer::Impl
     GLuint uiVao = 0, uiVbo = 0;
     std::shared_ptr<Mesh> seaPlane;
     GLuint sceneFbo = 0, sceneColour = 0, sceneDepth = 0;
+    // A single-sample picture between the multisampled one and a window whose own format may differ.
+    GLuint resolveFbo = 0, resolveColour = 0;
+    int resolveWidth = 0, resolveHeight = 0;
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
     GLuint postFbo = 0, postTexture = 0;
     int postWidth = 0, postHeight = 0;
@@ -285,6 +288,25 @@ struct GlRenderer::Impl
         if (postTexture)
             glDeleteTextures(1, &postTexture);
         postFbo = postTexture = 0;
+    }
+
+    void EnsureResolve(int width, int height)
+    {
+        if (resolveFbo && width == resolveWidth && height == resolveHeight)
+            return;
+        if (resolveFbo)
+        {
+            glDeleteFramebuffers(1, &resolveFbo);
+            glDeleteRenderbuffers(1, &resolveColour);
+        }
+        glGenFramebuffers(1, &resolveFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glGenRenderbuffers(1, &resolveColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
+        resolveWidth = width;
+        resolveHeight = height;
     }
 
     void EnsureScene(int width, int height, int samples)
@@ -911,7 +933,19 @@ struct GlRenderer::Impl
                 DrawUi(batch, 0, 0, target.width, target.height, nullptr);
 
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        GLuint source = sceneFbo;
+        // A multisampled picture resolves only into the same format; a window's buffer may be RGB
+        // without alpha, so it gets the resolved picture instead.
+        if (target.framebuffer == 0 && target.samples > 1)
+        {
+            EnsureResolve(target.width, target.height);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = resolveFbo;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
         glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);

@@ -1,0 +1,369 @@
+#include "tools/playtest/driver/Driver.h"
+
+#include "content/Boot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UiInspector.h"
+#include "framework/ui/UIManager.h"
+#include "game/profile/UserData.h"
+#include "host/headless/OffscreenGl.h"
+#include "host/headless/PngWriter.h"
+#include "host/render/GlRenderer.h"
+#include "sdk/AdsMediation.h"
+#include "sdk/EventLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <sstream>
+
+namespace Playtest
+{
+using nlohmann::json;
+
+namespace
+{
+json Fail(const std::string& error)
+{
+    return {{"ok", false}, {"error", error}};
+}
+
+json Ok()
+{
+    return {{"ok", true}};
+}
+
+double Number(const std::vector<std::string>& words, std::size_t index)
+{
+    if (index >= words.size())
+        throw std::invalid_argument(words[0] + " needs a number");
+    std::size_t used = 0;
+    double value = std::stod(words[index], &used);
+    if (used != words[index].size())
+        throw std::invalid_argument("not a number: " + words[index]);
+    return value;
+}
+
+json RectJson(const Engine::Rect& rect)
+{
+    return json::array({rect.x, rect.y, rect.width, rect.height});
+}
+
+json Parameters(const Sdk::Parameters& parameters)
+{
+    json object = json::object();
+    for (auto& [key, value] : parameters)
+        std::visit([&](auto& v) { object[key] = v; }, value);
+    return object;
+}
+}
+
+struct Driver::Pimpl
+{
+    std::unique_ptr<Host::OffscreenGl> gl;
+    std::unique_ptr<Host::GlRenderer> renderer;
+    Engine::DrawList list;
+    bool drawing = false;
+    std::vector<double> frameMs;
+    std::vector<std::string> errorsBefore;
+};
+
+std::vector<std::string> SplitCommand(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line)
+    {
+        if (c == '"')
+        {
+            quoted = !quoted;
+            inWord = true;
+            continue;
+        }
+        if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n'))
+        {
+            if (inWord)
+                words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        word += c;
+        inWord = true;
+    }
+    if (inWord)
+        words.push_back(std::move(word));
+    return words;
+}
+
+Driver::Driver(Host::HeadlessOptions options, std::function<void()> boot)
+    : _host(std::move(options)), _pimpl(std::make_unique<Pimpl>())
+{
+    Sdk::AdsMediation::SetOutcome(Sdk::AdOutcome::Reward);
+    _host.Start(boot ? boot : Korvane::Content::Boot);
+    Engine::World::Current().drawHook = [this] {
+        auto& impl = *_pimpl;
+        if (!impl.drawing)
+            return;
+        auto started = std::chrono::steady_clock::now();
+        impl.list.ClearFrame();
+        Korvane::Content::BuildFrame(impl.list, _host.Options().width, _host.Options().height);
+        impl.renderer->Render(impl.list, impl.gl->Target());
+        impl.gl->Finish();
+        impl.frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    };
+}
+
+Driver::~Driver()
+{
+    Quit();
+}
+
+void Driver::Quit()
+{
+    if (_host.Running())
+        _host.Quit();
+}
+
+void Driver::Frames(int count)
+{
+    for (int i = 0; i < count && _host.Running(); ++i)
+        _host.Frame();
+}
+
+json Driver::Execute(const std::string& line)
+{
+    auto words = SplitCommand(line);
+    if (words.empty())
+        return Fail("an empty command");
+    if (!_host.Running())
+        return Fail("the game has quit");
+    try
+    {
+        return Run(words);
+    }
+    catch (const std::exception& error)
+    {
+        return Fail(error.what());
+    }
+}
+
+void Driver::Pointer(const char* phase, float x, float y)
+{
+    float height = static_cast<float>(_host.Options().height);
+    Engine::Vector2 at{x, height - y};
+    Engine::Input::FeedMousePosition(at);
+    if (std::string(phase) == "down")
+        Engine::Input::FeedMouseButton(0, true);
+    else if (std::string(phase) == "up")
+        Engine::Input::FeedMouseButton(0, false);
+    Frames(1);
+}
+
+void Driver::Key(const std::string& name, bool down)
+{
+    using Engine::KeyCode;
+    KeyCode key;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
+    else if (name == "Space")
+        key = KeyCode::Space;
+    else if (name == "Escape")
+        key = KeyCode::Escape;
+    else
+        throw std::invalid_argument("no key is named " + name);
+    Engine::Input::FeedKey(key, down);
+    Frames(1);
+}
+
+void Driver::Pinch(float factor)
+{
+    // Two fingers about the middle of the screen, spreading or closing over a few frames.
+    float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
+    Engine::Vector2 centre{width / 2, height / 2};
+    float start = width * 0.15f, end = start * factor;
+    constexpr int steps = 8;
+    for (int i = 0; i <= steps; ++i)
+    {
+        float spread = start + (end - start) * static_cast<float>(i) / steps;
+        auto phase = i == 0 ? Engine::TouchPhase::Began : Engine::TouchPhase::Moved;
+        Engine::Input::FeedTouch(1, centre - Engine::Vector2(spread, 0), phase);
+        Engine::Input::FeedTouch(2, centre + Engine::Vector2(spread, 0), phase);
+        Frames(1);
+    }
+    Engine::Input::FeedTouch(1, centre - Engine::Vector2(end, 0), Engine::TouchPhase::Ended);
+    Engine::Input::FeedTouch(2, centre + Engine::Vector2(end, 0), Engine::TouchPhase::Ended);
+    Frames(1);
+}
+
+json Driver::Tap(const std::vector<std::string>& words)
+{
+    if (words.size() == 3 && std::isdigit(static_cast<unsigned char>(words[1][0])))
+    {
+        float x = static_cast<float>(Number(words, 1)), y = static_cast<float>(Number(words, 2));
+        Pointer("down", x, y);
+        Pointer("up", x, y);
+        return Ok();
+    }
+    if (words.size() != 2)
+        return Fail("tap wants a path or two coordinates");
+    auto target = Engine::UiInspector::FindPressable(words[1]);
+    if (!target.object)
+        return Fail(target.error.empty() ? "nothing pressable matches " + words[1] : target.error);
+    float height = static_cast<float>(_host.Options().height);
+    Pointer("down", target.position.x, height - target.position.y);
+    Pointer("up", target.position.x, height - target.position.y);
+    return Ok();
+}
+
+json Driver::Screen() const
+{
+    json views = json::array();
+    if (auto manager = Korvane::UIManager::I())
+        for (auto view : manager->GetAllOpenedViews())
+            views.push_back(view->Identifier);
+    json texts = json::array();
+    for (auto& label : Engine::UiInspector::VisibleLabels())
+        texts.push_back(
+            {{"path", label.path}, {"text", label.text}, {"rect", RectJson(label.rect)}, {"overflow", label.overflow}});
+    json buttons = json::array();
+    for (auto& button : Engine::UiInspector::VisibleButtons())
+        buttons.push_back({{"path", button.path}, {"rect", RectJson(button.rect)}, {"enabled", button.enabled}});
+    return {{"ok", true}, {"views", views}, {"texts", texts}, {"buttons", buttons}};
+}
+
+json Driver::State() const
+{
+    json record = nullptr;
+    if (auto user = Korvane::UserData::I())
+        record = json::parse(user->GetData().dump());
+    json preferences = json::parse(Engine::Preferences::Dump(), nullptr, false);
+    return {{"ok", true},
+            {"record", record},
+            {"preferences", preferences.is_discarded() ? json::object() : preferences},
+            {"timeScale", Engine::Time::TimeScale()},
+            {"objects", Engine::World::Current().LiveObjectCount()},
+            {"errors", Engine::Log::Errors()},
+            {"stage", nullptr}};
+}
+
+json Driver::Events()
+{
+    json events = json::array();
+    for (auto& call : Sdk::EventLog::Current().Take())
+        events.push_back({{"service", call.service}, {"name", call.name}, {"parameters", Parameters(call.parameters)}});
+    return {{"ok", true}, {"events", events}};
+}
+
+json Driver::Draw(double seconds)
+{
+    auto& impl = *_pimpl;
+    if (!impl.gl)
+    {
+        impl.gl = std::make_unique<Host::OffscreenGl>(_host.Options().width, _host.Options().height, 4);
+        impl.renderer = std::make_unique<Host::GlRenderer>(_host.Options().assetsFolder + "/shaders");
+    }
+    impl.frameMs.clear();
+    impl.drawing = true;
+    int frames = std::max(1, static_cast<int>(seconds / Host::HeadlessHost::FrameSeconds + 0.5));
+    Frames(frames);
+    impl.drawing = false;
+    auto times = impl.frameMs;
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) {
+        return times.empty() ? 0.0
+                             : times[std::min(times.size() - 1,
+                                              static_cast<std::size_t>(share * static_cast<double>(times.size())))];
+    };
+    return {{"ok", true}, {"medianMs", at(0.5)}, {"p99Ms", at(0.99)}, {"worstMs", times.empty() ? 0.0 : times.back()}};
+}
+
+json Driver::Shot(const std::string& file)
+{
+    Draw(Host::HeadlessHost::FrameSeconds);
+    auto& impl = *_pimpl;
+    Host::WritePng(file, impl.gl->Width(), impl.gl->Height(), impl.gl->ReadRgba());
+    return Ok();
+}
+
+json Driver::Autoplay()
+{
+    return Fail("no stage is running");
+}
+
+json Driver::Run(const std::vector<std::string>& words)
+{
+    auto& command = words[0];
+    if (command == "wait")
+    {
+        _host.RunSeconds(Number(words, 1));
+        return Ok();
+    }
+    if (command == "tap")
+        return Tap(words);
+    if (command == "down" || command == "move")
+    {
+        Pointer(command.c_str(), static_cast<float>(Number(words, 1)), static_cast<float>(Number(words, 2)));
+        return Ok();
+    }
+    if (command == "up")
+    {
+        Engine::Input::FeedMouseButton(0, false);
+        Frames(1);
+        return Ok();
+    }
+    if (command == "pinch")
+    {
+        Pinch(static_cast<float>(Number(words, 1)));
+        return Ok();
+    }
+    if (command == "key")
+    {
+        if (words.size() != 3 || (words[2] != "down" && words[2] != "up"))
+            return Fail("key wants a name and down or up");
+        Key(words[1], words[2] == "down");
+        return Ok();
+    }
+    if (command == "away")
+    {
+        _host.Away(Number(words, 1));
+        return Ok();
+    }
+    if (command == "ads")
+    {
+        static const std::map<std::string, Sdk::AdOutcome> modes{{"reward", Sdk::AdOutcome::Reward},
+                                                                 {"skip", Sdk::AdOutcome::Skip},
+                                                                 {"fail", Sdk::AdOutcome::FailDisplay},
+                                                                 {"none", Sdk::AdOutcome::NoFill},
+                                                                 {"manual", Sdk::AdOutcome::Manual}};
+        auto mode = words.size() == 2 ? modes.find(words[1]) : modes.end();
+        if (mode == modes.end())
+            return Fail("ads wants reward, skip, fail, none or manual");
+        Sdk::AdsMediation::SetOutcome(mode->second);
+        return Ok();
+    }
+    if (command == "screen")
+        return Screen();
+    if (command == "state")
+        return State();
+    if (command == "events")
+        return Events();
+    if (command == "autoplay")
+        return Autoplay();
+    if (command == "draw")
+        return Draw(Number(words, 1));
+    if (command == "shot")
+    {
+        if (words.size() != 2)
+            return Fail("shot wants a file");
+        return Shot(words[1]);
+    }
+    return Fail("no command is named " + command);
+}
+}

@@ -1,0 +1,52 @@
+// Drives the real game on the headless host: one command a line, one JSON answer a line. The
+// tests use this class directly; the `playtest` program is a thin shell over it.
+#pragma once
+
+#include "host/headless/HeadlessHost.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Playtest
+{
+class Driver
+{
+public:
+    // `boot` registers the content and loads the first scene; the game's own boot by default.
+    explicit Driver(Host::HeadlessOptions options, std::function<void()> boot = nullptr);
+    ~Driver();
+
+    // Runs one command line and answers it.
+    nlohmann::json Execute(const std::string& line);
+    // Quits as a player would.
+    void Quit();
+
+    Host::HeadlessHost& Host() { return _host; }
+    bool Running() const { return _host.Running(); }
+
+private:
+    nlohmann::json Run(const std::vector<std::string>& words);
+    nlohmann::json State() const;
+    nlohmann::json Events();
+    nlohmann::json Screen() const;
+    nlohmann::json Tap(const std::vector<std::string>& words);
+    nlohmann::json Autoplay();
+    nlohmann::json Draw(double seconds);
+    nlohmann::json Shot(const std::string& file);
+    void Pointer(const char* phase, float x, float y);
+    void Pinch(float factor);
+    void Key(const std::string& name, bool down);
+    void Frames(int count);
+
+    Host::HeadlessHost _host;
+    struct Pimpl;
+    std::unique_ptr<Pimpl> _pimpl;
+};
+
+// Splits a command line into words; a word may be quoted.
+std::vector<std::string> SplitCommand(const std::string& line);
+}
