@@ -12,7 +12,8 @@ UiDrawQuad UiDrawQuad::Rect(const glm::vec2& min, const glm::vec2& max, const gl
     return quad;
 }
 
-UiDrawQuad UiDrawQuad::Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect, const glm::vec4& colour)
+UiDrawQuad UiDrawQuad::Rect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& uvRect,
+                            const glm::vec4& colour)
 {
     UiDrawQuad quad = Rect(min, max, colour);
     quad.uvMin = {uvRect.x, uvRect.w};

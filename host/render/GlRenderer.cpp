@@ -941,8 +941,8 @@ struct GlRenderer::Impl
             EnsureResolve(target.width, target.height);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
             source = resolveFbo;
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
