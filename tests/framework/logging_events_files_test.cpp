@@ -6,7 +6,13 @@
 
 #include "engine/core/World.h"
 #include "framework/core/ColorHelper.h"
+#include "host/common/LocalFiles.h"
 #include "tests/framework/FakePlatform.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -200,4 +206,30 @@ TEST_F(Framework, AFileThatCannotBeDeletedStopsTheFolderDeletionLoudly)
     files.failAt = files.steps + 2;
     EXPECT_THROW(FileUtils::DeleteDirectory("/data/Screenshot"), std::runtime_error);
     EXPECT_TRUE(files.Exists("/data/Screenshot"));
+}
+
+TEST(LocalFolders, TheMachinesFileSystemListsMeasuresAndRemovesFolders)
+{
+    namespace fs = std::filesystem;
+    auto root = fs::temp_directory_path() / ("korvane-file-utils-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Download" / "pack");
+    std::ofstream(root / "Download" / "list.json") << "12345";
+    std::ofstream(root / "Download" / "pack" / "art.png") << std::string(300, 'x');
+    std::ofstream(root / "Download" / "pack" / "empty.txt");
+
+    Host::LocalFiles local(false);
+    Engine::Platform::Services services;
+    services.files = &local;
+    Engine::Platform::Install(services);
+    auto folder = (root / "Download").string();
+    EXPECT_TRUE(FileUtils::IsValidFile(folder + "/list.json"));
+    EXPECT_FALSE(FileUtils::IsValidFile(folder + "/pack/empty.txt"));
+    EXPECT_FALSE(FileUtils::IsValidFile(folder + "/pack"));
+    EXPECT_EQ(FileUtils::GetDirectorySize(folder), 305u);
+    FileUtils::DeleteDirectory(folder);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(fs::exists(root));
+    Engine::Platform::Install({});
+    fs::remove_all(root);
 }
