@@ -9,6 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # g++ 12 raises -Wrestrict inside its own std::string on plain concatenations.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
 add_compile_definitions(KORVANE_DEVELOPMENT=$<BOOL:${KORVANE_DEVELOPMENT}>)
+add_compile_definitions($<$<BOOL:${ENABLE_LOG}>:ENABLE_LOG> $<$<BOOL:${IS_DEBUG}>:IS_DEBUG>)
 
 if(KORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

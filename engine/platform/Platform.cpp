@@ -2,6 +2,24 @@
 
 #include <stdexcept>
 
+namespace Engine
+{
+std::optional<std::vector<FolderEntry>> IFileSystem::List(const std::string&)
+{
+    throw std::logic_error("this file system cannot list folders");
+}
+
+std::optional<std::uint64_t> IFileSystem::FileSize(const std::string&)
+{
+    throw std::logic_error("this file system cannot tell the size of files");
+}
+
+bool IFileSystem::DeleteFolder(const std::string&)
+{
+    throw std::logic_error("this file system cannot delete folders");
+}
+}
+
 namespace Engine::Platform
 {
 namespace

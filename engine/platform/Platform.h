@@ -13,6 +13,14 @@ namespace Engine
 {
 class IImageRasterizer;
 
+// One entry of a folder: a file with its length in bytes, or a folder.
+struct FolderEntry
+{
+    std::string name;
+    bool isFolder = false;
+    std::uint64_t size = 0;
+};
+
 // Files under the data folder and beside the program. Paths are plain strings with '/'.
 class IFileSystem
 {
@@ -25,6 +33,14 @@ public:
     virtual bool Move(const std::string& from, const std::string& to) = 0;
     virtual bool Delete(const std::string& path) = 0;
     virtual bool CreateDirectory(const std::string& path) = 0;
+    // What the framework's folder tools need. A file system that cannot do them says so loudly
+    // rather than pretending a folder is empty.
+    // The entries directly in a folder, or nothing when it is not a folder that can be read.
+    virtual std::optional<std::vector<FolderEntry>> List(const std::string& folder);
+    // The length of a file, or nothing when there is no file there.
+    virtual std::optional<std::uint64_t> FileSize(const std::string& path);
+    // Removes a folder that is empty.
+    virtual bool DeleteFolder(const std::string& path);
 };
 
 enum class NetworkReachability

@@ -14,6 +14,7 @@ struct Folder
 {
     std::map<std::string, Template> templates;
     std::map<std::string, std::function<std::string()>> texts;
+    std::map<std::pair<std::string, std::type_index>, std::function<std::shared_ptr<const void>()>> assets;
 };
 
 Folder& Shared()
@@ -74,6 +75,19 @@ std::optional<std::string> LoadText(const std::string& path)
     if (found == texts.end())
         return std::nullopt;
     return found->second();
+}
+
+void Detail::RegisterAsset(const std::string& path, std::type_index type,
+                           std::function<std::shared_ptr<const void>()> make)
+{
+    Shared().assets.insert_or_assign({path, type}, std::move(make));
+}
+
+std::shared_ptr<const void> Detail::LoadAsset(const std::string& path, std::type_index type)
+{
+    auto& assets = Shared().assets;
+    auto found = assets.find({path, type});
+    return found == assets.end() ? nullptr : found->second();
 }
 
 std::shared_ptr<Request> LoadAsync(const std::string& path)

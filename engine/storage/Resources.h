@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace Engine::Resources
 {
@@ -23,6 +24,27 @@ struct Request
     const Template* asset = nullptr;
 };
 std::shared_ptr<Request> LoadAsync(const std::string& path);
+
+namespace Detail
+{
+void RegisterAsset(const std::string& path, std::type_index type, std::function<std::shared_ptr<const void>()> make);
+std::shared_ptr<const void> LoadAsset(const std::string& path, std::type_index type);
+}
+
+// Assets that are neither templates nor texts, such as sound clips and data assets, each under its
+// path and its type. Every load makes the asset anew through its maker.
+template <class T>
+void RegisterAsset(const std::string& path, std::function<std::shared_ptr<const T>()> make)
+{
+    Detail::RegisterAsset(path, typeid(T),
+                          [make = std::move(make)]() -> std::shared_ptr<const void> { return make(); });
+}
+// Null when the folder holds nothing of that type under the path.
+template <class T>
+std::shared_ptr<const T> LoadAsset(const std::string& path)
+{
+    return std::static_pointer_cast<const T>(Detail::LoadAsset(path, typeid(T)));
+}
 }
 
 namespace Engine::Assets

@@ -40,6 +40,10 @@ public:
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     UiMaterial Material() const { return _material; }
     void SetMaterial(UiMaterial material) { _material = material; }
+    // Whether the masks above it clip it (and its presses); a graphic that cuts its own shape out
+    // of them turns it off.
+    bool Maskable() const { return _maskable; }
+    void SetMaskable(bool value) { _maskable = value; }
 
     Engine::RectTransform& RectTransform() const;
     Engine::Canvas* Canvas() const;
@@ -54,5 +58,6 @@ private:
     Engine::Color _color = Colors::White;
     bool _raycastTarget = true;
     UiMaterial _material = UiMaterial::Default;
+    bool _maskable = true;
 };
 }

@@ -218,7 +218,8 @@ private:
             entry.alpha = context.group.alpha;
             entry.greyscale = context.greyscale;
             entry.drawn = !parts.hidesOwnGraphic;
-            entry.clip = context.clip;
+            if (parts.graphic->Maskable())
+                entry.clip = context.clip;
             auto tint = _tints.find(parts.graphic);
             if (tint != _tints.end())
                 entry.tint = tint->second;

@@ -101,6 +101,44 @@ bool LocalFiles::CreateDirectory(const std::string& path)
     return std::filesystem::is_directory(path, error);
 }
 
+std::optional<std::vector<Engine::FolderEntry>> LocalFiles::List(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error)
+        return std::nullopt;
+    std::vector<Engine::FolderEntry> listed;
+    for (const auto& entry : entries)
+    {
+        Engine::FolderEntry made;
+        made.name = entry.path().filename().string();
+        made.isFolder = entry.is_directory(error);
+        if (!made.isFolder)
+        {
+            auto size = entry.file_size(error);
+            made.size = error ? 0 : size;
+        }
+        listed.push_back(std::move(made));
+    }
+    return listed;
+}
+
+std::optional<std::uint64_t> LocalFiles::FileSize(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return size;
+}
+
+bool LocalFiles::DeleteFolder(const std::string& path)
+{
+    return ::rmdir(path.c_str()) == 0;
+}
+
 std::string DefaultDataFolder()
 {
     if (auto xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

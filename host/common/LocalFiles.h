@@ -19,6 +19,9 @@ public:
     bool Move(const std::string& from, const std::string& to) override;
     bool Delete(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
+    std::optional<std::vector<Engine::FolderEntry>> List(const std::string& folder) override;
+    std::optional<std::uint64_t> FileSize(const std::string& path) override;
+    bool DeleteFolder(const std::string& path) override;
 
 private:
     bool _sync;

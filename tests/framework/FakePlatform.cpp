@@ -74,6 +74,46 @@ bool FakeFiles::CreateDirectory(const std::string& path)
     return true;
 }
 
+std::optional<std::vector<Engine::FolderEntry>> FakeFiles::List(const std::string& folder)
+{
+    if (Fails() || !folders.contains(folder))
+        return std::nullopt;
+    std::vector<Engine::FolderEntry> listed;
+    for (auto& each : folders)
+        if (each != folder && FolderOf(each) == folder)
+            listed.push_back({each.substr(folder.size() + 1), true, 0});
+    for (auto& [path, content] : files)
+        if (FolderOf(path) == folder)
+            listed.push_back({path.substr(folder.size() + 1), false, content.size()});
+    return listed;
+}
+
+std::optional<std::uint64_t> FakeFiles::FileSize(const std::string& path)
+{
+    if (Fails())
+        return std::nullopt;
+    auto found = files.find(path);
+    if (found == files.end())
+        return std::nullopt;
+    return found->second.size();
+}
+
+bool FakeFiles::DeleteFolder(const std::string& path)
+{
+    if (Fails() || !folders.contains(path))
+        return false;
+    auto inside = [&](const std::string& other) { return other.size() > path.size() && other.starts_with(path + "/"); };
+    for (auto& each : folders)
+        if (inside(each))
+            return false;
+    for (auto& [file, content] : files)
+        if (inside(file))
+            return false;
+    folders.erase(path);
+    changes.push_back("remove folder " + path);
+    return true;
+}
+
 void FrameworkTest::SetUp()
 {
     files.folders.insert("/data");

@@ -27,7 +27,7 @@ public:
     int failAt = 0;
     bool crash = false;
     // The calls that changed something, as "write <path>", "move <from> <to>", "delete <path>",
-    // "folder <path>".
+    // "folder <path>", "remove folder <path>".
     std::vector<std::string> changes;
 
     void Heal()
@@ -42,6 +42,9 @@ public:
     bool Move(const std::string& from, const std::string& to) override;
     bool Delete(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
+    std::optional<std::vector<Engine::FolderEntry>> List(const std::string& folder) override;
+    std::optional<std::uint64_t> FileSize(const std::string& path) override;
+    bool DeleteFolder(const std::string& path) override;
 
 private:
     bool Fails();
