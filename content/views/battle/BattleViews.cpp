@@ -487,19 +487,19 @@ void BuildTutorials(SceneObject& root, RectTransform& bottomAnchor)
     // The fire button's place, from the bottom-right corner.
     Place fire = Place::At({1, 0}, {-170, Banner + 80}, {10, 10});
     tutorial._tutorialGroup.push_back(
-        Hint(lessons.Owner(), "SinkHint", "Sink the ships: tap FIRE", fire, {0, 30, 0}, {-360, 120}));
+        Hint(lessons.Owner(), "SinkHint", "Sink the ships: tap FIRE", fire, {0, 30, 0}, {-300, 250}));
     tutorial._tutorialGroup.push_back(Hint(lessons.Owner(), "TurnHint", "Drag to turn (mouse: drag)",
                                            Place::Centre({10, 10}, {0, -200}), {220, 0, 0}, {0, -190}));
     tutorial._tutorialGroup.push_back(Hint(lessons.Owner(), "ZoomHint", "Pinch to zoom in (mouse: wheel)",
                                            Place::Centre({10, 10}, {0, -200}), {0, 60, 0}, {0, -190}));
     tutorial._tutorialGroup.push_back(
-        Hint(lessons.Owner(), "FireHint", "Now tap FIRE!", fire, {0, 30, 0}, {-360, 120}));
+        Hint(lessons.Owner(), "FireHint", "Now tap FIRE!", fire, {0, 30, 0}, {-300, 250}));
 
     auto& ammo = Fill(root, "AmmoTutorial");
     auto& steps = ammo.Owner().AddComponent<AmmoTutorial>();
     auto slot = [](int id) { return Place::At({0, 0}, {24 + 68 + id * 146.0f, Banner + 60}, {10, 10}); };
     steps.Tut1 = Hint(ammo.Owner(), "Tut1", "Tap the homing torpedo", slot(1), {0, 30, 0}, {230, 330});
-    steps.Tut2 = Hint(ammo.Owner(), "Tut2", "Now fire it!", fire, {0, 30, 0}, {-360, 120});
+    steps.Tut2 = Hint(ammo.Owner(), "Tut2", "Now fire it!", fire, {0, 30, 0}, {-300, 250});
     steps.Tut11 = Hint(ammo.Owner(), "Tut11", "It steers itself to the target", Place::Centre({10, 10}, {0, -120}),
                        {0, 0, 0}, {0, 0});
     if (auto hand = steps.Tut11->Find("Hand"))
