@@ -137,9 +137,9 @@ Ref<SceneObject> Hint(SceneObject& parent, const std::string& name, const std::s
 }
 
 // A flash along one edge of the screen where a shell landed.
-Ref<Engine::TweenAnimation> EdgeFlash(SceneObject& root, const std::string& name, bool left)
+Ref<Engine::TweenAnimation> EdgeFlash(SceneObject& root, const std::string& name, const Place& place)
 {
-    auto& rect = Rect(root, name, Place::At({left ? 0.0f : 1.0f, 0.5f}, {left ? 90.0f : -90.0f, 0}, {180, 2200}));
+    auto& rect = Rect(root, name, place);
     auto& image = rect.Owner().AddComponent<Image>();
     image.SetSprite(Art::Shadow);
     image.SetType(Engine::ImageType::Sliced);
@@ -512,8 +512,13 @@ Ref<SceneObject> BuildGameplayMenu()
     auto [root, menu] = View<GameplayMenu>("GameplayMenu", EUILayer::Background);
     auto tone = SkinTone();
     auto& rootRect = *root->GetComponent<RectTransform>();
-    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLeft", true));
-    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitRight", false));
+    // One flash for each place on the ship where a shell can land: port and starboard amidships,
+    // the bow, and port and starboard aft.
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLeft", Place::At({0, 0.5f}, {90, 0}, {180, 2200})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitRight", Place::At({1, 0.5f}, {-90, 0}, {180, 2200})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitFront", Place::At({0.5f, 1}, {0, -90}, {1300, 180})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLowLeft", Place::At({0, 0}, {90, 500}, {180, 1000})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLowRight", Place::At({1, 0}, {-90, 500}, {180, 1000})));
     BuildMiddle(*root, *menu, rootRect);
     BuildTopBar(*root, *menu);
     BuildBottom(*root, *menu);
