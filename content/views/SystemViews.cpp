@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/meta/MetaViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -64,5 +65,6 @@ void RegisterViews()
     };
     add("LoadingUi", BuildLoadingUi);
     add("FadeUi", BuildFadeUi);
+    RegisterMetaViews();
 }
 }
