@@ -136,7 +136,7 @@ Ref<SceneObject> BuildWinMenu()
     title.SetColor(Palette::Gold);
     PopIn(banner);
 
-    auto& body = Card(*root, "Body", Place::Centre({960, 980}, {0, 60}), tone);
+    auto& body = Card(*root, "Body", Place::Centre({960, 800}, {0, 90}), tone);
     auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 30)).Owner();
     Icon(sunk, "ShipIcon", "ship", Place::At({0, 0.5f}, {70, 0}, {120, 90}));
     Text(sunk, "SunkLabel", "Ships sunk", Place::At({0, 0.5f}, {360, 0}, {420, 90}), 46);
@@ -236,7 +236,7 @@ Ref<SceneObject> BuildHomeMenu()
     for (const auto& feature : features)
     {
         int& row = rows[feature.left ? 0 : 1];
-        Vector2 at{feature.left ? 100.0f : -100.0f, -400.0f - 190.0f * row++};
+        Vector2 at{feature.left ? 100.0f : -100.0f, -380.0f - 215.0f * row++};
         auto& slot =
             Rect(*root, std::string(feature.name) + "Slot", Place::At({feature.left ? 0.0f : 1.0f, 1}, at, {170, 170}))
                 .Owner();
