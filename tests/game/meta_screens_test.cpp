@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 using namespace Korvane;
 
@@ -133,6 +134,38 @@ TEST_F(MetaScreens, AClaimRightAfterTheVideoPaysTheMultipliedRewardOnce)
     EXPECT_EQ(User().Cash(), cash + multiplied) << "a second claim pays nothing";
 }
 
+TEST_F(MetaScreens, ThePointerSwingsAcrossTheSlotsAndThePreviewFollowsIt)
+{
+    SetLevel(9, 9);
+    auto* win = Open<WinMenu>("WinMenu");
+    ASSERT_TRUE(win);
+    // Values entered after the first slot change; 2 is also where it starts.
+    std::set<int> seen;
+    bool moved = false;
+    bool highlighted = false;
+    for (int i = 0; i < 150; ++i)
+    {
+        Run("wait 0.02");
+        moved = moved || win->_routlett->Multiple != 2;
+        if (moved)
+            seen.insert(win->_routlett->Multiple);
+        EXPECT_EQ(win->_multiplyTMP[0]->Text(), std::to_string(290 * win->_routlett->Multiple));
+        for (auto* slot : win->_routlett->Owner().Parent()->Parent()->ChildrenSnapshot())
+            if (slot->Name() == "X5" && slot->Child(0).ActiveSelf())
+                highlighted = true;
+    }
+    EXPECT_EQ(seen, (std::set<int>{2, 3, 5}));
+    EXPECT_TRUE(highlighted) << "the slot under the pointer lights up";
+    // A stopped pointer keeps its slot, and the preview keeps its product.
+    Run("ads fail");
+    Run("tap VideoButton");
+    Run("wait 2");
+    const int stopped = win->_routlett->Multiple;
+    Run("wait 1");
+    EXPECT_EQ(win->_routlett->Multiple, stopped);
+    EXPECT_EQ(win->_multiplyTMP[0]->Text(), std::to_string(290 * stopped));
+}
+
 TEST_F(MetaScreens, AFailedVideoPaysNothingAndTheHomeButtonPaysTheRewardAndGoesHome)
 {
     SetLevel(0, 0);
@@ -236,7 +269,7 @@ TEST_F(MetaScreens, Pictures)
     {
         driver.reset();
         Start(language);
-        for (int level : {5, 24, 26})
+        for (int level : {5, 24, 29})
         {
             SetLevel(level, level);
             for (const char* screen : {"HomeMenu", "WinMenu", "LoseMenu"})

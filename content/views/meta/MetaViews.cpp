@@ -10,6 +10,7 @@
 #include "game/meta/LoseMenu.h"
 #include "game/meta/ProfileLabels.h"
 #include "game/meta/WinMenu.h"
+#include "game/profile/Localization.h"
 #include "game/profile/UserData.h"
 
 namespace Korvane::Content
@@ -41,6 +42,24 @@ Ref<Engine::Button> R(Engine::Button& button)
     return Ref<Engine::Button>(&button);
 }
 
+// A translated text with a number in place of its {0}, in every language.
+Label& Numbered(SceneObject& parent, const std::string& name, const std::string& text, int number, const Place& place,
+                float size)
+{
+    auto& label = Text(parent, name, text, place, size);
+    auto fill = [number](std::string& format) {
+        if (auto at = format.find("{0}"); at != std::string::npos)
+            format.replace(at, 3, std::to_string(number));
+    };
+    std::string english = text;
+    fill(english);
+    label.SetText(english);
+    if (auto localize = label.Owner().GetComponent<LocalizeTMP>())
+        for (auto* field : {&localize->JP, &localize->PS, &localize->CNS, &localize->CNT})
+            fill(*field);
+    return label;
+}
+
 // The sea-blue wash behind a result screen.
 void Wash(SceneObject& root, Tone tone)
 {
@@ -69,42 +88,48 @@ SceneObject& Counters(SceneObject& root, bool withLives)
     return coins.Owner().Parent()->Child(0);
 }
 
-// A wheel of multipliers with a pointer that swings across it.
+// The multiplier gauge: a fan of slots around a pivot, and a pointer that swings across them.
 void Wheel(SceneObject& parent, WinMenu& view)
 {
-    auto& wheel = Rect(parent, "Wheel", Place::Centre({900, 420}, {0, -40})).Owner();
-    Picture(wheel, "Dial", "rounded", Place::Centre({880, 200}, {0, 40}), {0.02f, 0.05f, 0.12f, 0.65f}, true);
+    auto& wheel = Rect(parent, "Wheel", Place::Centre({900, 460})).Owner();
     struct Slot
     {
         const char* name;
-        float x;
+        float degrees;
         Color colour;
     };
-    const Slot slots[] = {{"X2", -340, {0.35f, 0.62f, 0.95f, 1}},
-                          {"X3", -170, {0.28f, 0.8f, 0.45f, 1}},
+    const Slot slots[] = {{"X2", 56, {0.35f, 0.62f, 0.95f, 1}},
+                          {"X3", 28, {0.28f, 0.8f, 0.45f, 1}},
                           {"X5", 0, {1.0f, 0.76f, 0.16f, 1}},
-                          {"X3", 170, {0.28f, 0.8f, 0.45f, 1}},
-                          {"X2", 340, {0.35f, 0.62f, 0.95f, 1}}};
+                          {"X3", -28, {0.28f, 0.8f, 0.45f, 1}},
+                          {"X2", -56, {0.35f, 0.62f, 0.95f, 1}}};
+    const Vector2 pivotAt{0, -200};
+    const float radius = 270;
     for (const auto& slot : slots)
     {
-        auto& cell = Picture(wheel, slot.name, "rounded", Place::Centre({160, 170}, {slot.x, 40}), slot.colour, true);
-        auto& highlight = Picture(cell.Owner(), "Highlight", "rim", Place::Centre({176, 186}), Palette::Text, true);
+        const float radians = glm::radians(slot.degrees);
+        const Vector2 at = pivotAt + Vector2(-radius * std::sin(radians), radius * std::cos(radians));
+        auto& cell = Picture(wheel, slot.name, "rounded", Place::Centre({124, 130}, at), slot.colour, true);
+        cell.Owner().transform.SetLocalEulerAngles({0, 0, slot.degrees});
+        // The highlight is the slot's first child.
+        auto& highlight = Picture(cell.Owner(), "Highlight", "rim", Place::Centre({142, 148}), Palette::Text, true);
         highlight.Owner().SetActive(false);
-        auto& text =
-            Text(cell.Owner(), "Value", std::string("x") + (slot.name + 1), Place::Centre({150, 90}), 60, false);
-        (void)text;
-        cell.Owner().AddComponent<Engine::BoxCollider2D>(Vector2(150, 160)).isTrigger = true;
+        Text(cell.Owner(), "Value", std::string("x") + (slot.name + 1), Place::Centre({120, 80}), 54, false);
+        cell.Owner().AddComponent<Engine::BoxCollider2D>(Vector2(118, 124)).isTrigger = true;
     }
-    // The pointer hangs below the dial and swings from end to end.
-    auto& pivot = Rect(wheel, "Pivot", Place::Centre({10, 10}, {0, -330})).Owner();
-    auto& pointer = Icon(pivot, "Routlett", "arrow_up", Place::Centre({90, 110}, {0, 300}));
-    auto& arrow = pointer.Owner().AddComponent<RoutlettArrow>();
-    pointer.Owner().AddComponent<Engine::CircleCollider2D>(12.0f).isTrigger = true;
-    pivot.transform.SetLocalEulerAngles({0, 0, 55});
+    auto& pivot = Rect(wheel, "Pivot", Place::Centre({10, 10}, pivotAt)).Owner();
+    Picture(pivot, "Hub", "circle", Place::Centre({70, 70}), {0.9f, 0.92f, 1, 1});
+    Picture(pivot, "Needle", "rounded", Place::Centre({16, 160}, {0, 90}), {0.9f, 0.92f, 1, 1}, true);
+    Icon(pivot, "Pointer", "arrow_up", Place::Centre({70, 80}, {0, 180}));
+    // The pointer's tip sits in the slots' ring: what it touches there is the multiplier.
+    auto& tip = Rect(pivot, "Routlett", Place::Centre({20, 20}, {0, radius})).Owner();
+    auto& arrow = tip.AddComponent<RoutlettArrow>();
+    tip.AddComponent<Engine::CircleCollider2D>(8.0f).isTrigger = true;
+    pivot.transform.SetLocalEulerAngles({0, 0, 68});
     auto& swing = pivot.AddComponent<Engine::TweenAnimation>();
     swing.kind = Engine::TweenKind::LocalRotate;
-    swing.endValue = {0, 0, -55};
-    swing.duration = 1.1f;
+    swing.endValue = {0, 0, -68};
+    swing.duration = 1.2f;
     swing.loops = -1;
     swing.loopType = Engine::LoopType::Yoyo;
     swing.ease = Engine::Ease::InOutSine;
@@ -137,24 +162,24 @@ Ref<SceneObject> BuildWinMenu()
     PopIn(banner);
 
     auto& body = Card(*root, "Body", Place::Centre({960, 800}, {0, 90}), tone);
-    auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 30)).Owner();
+    auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 16)).Owner();
     Icon(sunk, "ShipIcon", "ship", Place::At({0, 0.5f}, {70, 0}, {120, 90}));
     Text(sunk, "SunkLabel", "Ships sunk", Place::At({0, 0.5f}, {360, 0}, {420, 90}), 46);
     view->_enemyKilledCountTMP =
         R(Text(sunk, "EnemyKilledCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false));
-    auto& reward = Rect(body, "Reward", Place::Top({860, 150}, 160)).Owner();
+    auto& reward = Rect(body, "Reward", Place::Top({860, 150}, 120)).Owner();
     auto& coin = Icon(reward, "RewardCoin", "coin", Place::At({0.5f, 0.5f}, {-200, 0}, {130, 130}));
     view->_startUI = Ref<SceneObject>(&coin.Owner());
     auto& amount = Text(reward, "RewardAmount", "200", Place::At({0.5f, 0.5f}, {80, 0}, {400, 140}), 100, false);
     amount.SetColor(Palette::Gold);
     view->_rewardTMP = R(amount);
 
-    auto& group1 = Rect(body, "Group1", Place::Centre({900, 560}, {0, -160})).Owner();
+    auto& group1 = Rect(body, "Group1", Place::Centre({900, 480}, {0, -110})).Owner();
     Text(group1, "GaugeHint", "Stop the pointer to multiply your reward!", Place::Top({860, 80}, 0), 36);
     Wheel(group1, *view);
     view->_group1 = Ref<SceneObject>(&group1);
 
-    auto& group3 = Rect(body, "Group3", Place::Centre({900, 560}, {0, -160})).Owner();
+    auto& group3 = Rect(body, "Group3", Place::Centre({900, 480}, {0, -110})).Owner();
     auto& badge = Text(group3, "RewardMultiply", "x2", Place::Centre({600, 220}, {0, 140}), 180, false);
     badge.SetColor(Palette::Gold);
     badge.SetOutlineWidth(4);
@@ -167,7 +192,7 @@ Ref<SceneObject> BuildWinMenu()
     auto& video = VideoButton(group2, "VideoButton", "", Place::Top({760, 190}, 0));
     view->_videoButton = R(video);
     view->_multiplyTMP.push_back(
-        R(Text(video.Owner(), "Multiply", "400", Place::Centre({420, 120}, {50, 4}), 80, false)));
+        R(Text(video.Owner(), "Multiply", "400", Place::Centre({360, 120}, {110, 4}), 80, false)));
     auto& home = Button(group2, "HomeButton", "Collect", Place::Bottom({440, 120}, 40), ButtonStyle::Secondary);
     view->_homeButton = R(home);
     view->_group2 = Ref<SceneObject>(&group2);
@@ -245,7 +270,7 @@ Ref<SceneObject> BuildHomeMenu()
         auto& lock = Rect(slot, "Locked", Place::Centre({170, 170})).Owner();
         Picture(lock, "Plate", "circle", Place::Centre({150, 150}, {0, 14}), {0.03f, 0.07f, 0.16f, 0.8f});
         Icon(lock, "Lock", "lock", Place::Centre({70, 80}, {0, 26}));
-        Text(lock, "OpensAt", fmt::format("Stage {}", feature.openAt + 1), Place::Bottom({200, 50}, -44), 32, false);
+        Numbered(lock, "OpensAt", "Stage {0}", feature.openAt + 1, Place::Bottom({200, 50}, -44), 32);
         auto& gate = slot.AddComponent<FeatureGate>();
         gate.openAt = feature.openAt;
         gate.unlocked = Ref<SceneObject>(&button.Owner());
