@@ -1,12 +1,17 @@
 // The win, lose and home screens and the coin flight, driven through the real game: the screens
 // open through the view manager and their buttons take the real pointer.
 #include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
 #include "game/meta/CoinFx.h"
 #include "game/meta/HomeMenu.h"
+#include "game/meta/LoseMenu.h"
+#include "game/meta/ProfileLabels.h"
 #include "game/meta/WinMenu.h"
+#include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
 
@@ -257,6 +262,130 @@ TEST_F(MetaScreens, PlayWithoutLivesOpensTheLivesPopup)
     Run("wait 0.5");
     EXPECT_TRUE(home->LivesPopup->ActiveSelf());
     EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+}
+
+TEST_F(MetaScreens, WinningAdvancesTheLevelCountsTheWinAndRaisesTheStreakFromStageThirtyOne)
+{
+    struct Case
+    {
+        int index, max, rank;
+        int streakAfter;
+        bool rankingPopup;
+        int levelMaxAfter;
+    };
+    UserData::SetWinStreak(4);
+    // Level 29 is below the streak's start, 30 counts; a replay below the highest stage keeps it.
+    for (Case c : {Case{29, 29, 5, 4, true, 30}, Case{30, 30, 1, 5, false, 31}, Case{12, 31, 3, 5, true, 31}})
+    {
+        UIManager::I()->Close("WinMenu", true);
+        SetLevel(c.index, c.max);
+        UserData::SetUserRanking(c.rank);
+        const int won = Engine::Preferences::GetInt(std::string(MissionCounters::StageWon[0]), 0);
+        const int cleared = UserData::GetClearStage();
+        auto* win = Open<WinMenu>("WinMenu");
+        ASSERT_TRUE(win);
+        EXPECT_EQ(UserData::GetWinStreak(), c.streakAfter) << c.index;
+        EXPECT_EQ(win->RankingPopup->ActiveSelf(), c.rankingPopup) << c.index;
+        EXPECT_EQ(User().LevelIndex(), c.index + 1);
+        EXPECT_EQ(User().LevelMax(), c.levelMaxAfter) << c.index;
+        EXPECT_EQ(win->_reward, c.index * 10 + 200);
+        EXPECT_EQ(win->_stageLevelTMP->Text(), "STAGE " + std::to_string(c.index + 1));
+        EXPECT_EQ(UserData::GetClearStage(), cleared + 1);
+        EXPECT_EQ(Engine::Preferences::GetInt(std::string(MissionCounters::StageWon[0]), 0), won + 1);
+        EXPECT_TRUE(UserData::ShowRanking);
+    }
+}
+
+TEST_F(MetaScreens, LosingEndsTheStreakAndAFailedIslandEventGoesBackToTheIsland)
+{
+    struct Case
+    {
+        int streak;
+        bool tornadoFail;
+    };
+    for (Case c : {Case{10, true}, Case{9, false}})
+    {
+        UIManager::I()->Close("LoseMenu", true);
+        UserData::ShowTornadoFail = false;
+        UserData::SetWinStreak(c.streak);
+        SetLevel(0, 0);
+        auto* lose = Open<LoseMenu>("LoseMenu");
+        ASSERT_TRUE(lose);
+        EXPECT_EQ(UserData::ShowTornadoFail, c.tornadoFail) << c.streak;
+        EXPECT_EQ(UserData::GetWinStreak(), 0);
+        EXPECT_EQ(lose->_stageLevelTMP[0]->Text(), "STAGE 1");
+        EXPECT_EQ(User().LevelIndex(), 0) << "a loss does not advance";
+    }
+    Run("tap RetryButton");
+    Run("wait 3");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("LoseMenu"));
+
+    UIManager::I()->Close("HomeMenu", true);
+    UserData::SetIslandQuestStatus(1);
+    ASSERT_TRUE(Open<LoseMenu>("LoseMenu"));
+    Run("tap RetryButton");
+    Run("wait 0.5");
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 3);
+    EXPECT_TRUE(UserData::ShowIsland);
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("LoseMenu"));
+    const double hours = (UserData::LoadIslandQuestTime() - Engine::DateTime::UtcNow()).TotalHours();
+    EXPECT_NEAR(hours, 3, 0.01);
+}
+
+TEST_F(MetaScreens, TheCountersFollowTheProfile)
+{
+    SetLevel(5, 5);
+    User().SetCash(120);
+    UserData::SetLives(5);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    auto coins = home->Owner().GetComponentInChildren<CoinLable>();
+    auto hearts = home->Owner().GetComponentInChildren<HeartLabel>();
+    ASSERT_TRUE(coins && hearts);
+    EXPECT_EQ(coins->_lbl->Text(), "120");
+    User().AddCash(30, true);
+    EXPECT_EQ(coins->_lbl->Text(), "150");
+    Run("wait 0.1");
+    EXPECT_EQ(hearts->_labelCD->Text(), "FULL");
+    struct Case
+    {
+        int seconds;
+        const char* shown;
+    };
+    UserData::SetLives(4);
+    for (Case c : {Case{899, "14:59"}, Case{3600, "60:00"}, Case{5, "00:05"}})
+    {
+        UserData::SetLivesCountdown(c.seconds);
+        hearts->OnUpdate();
+        EXPECT_EQ(hearts->_labelCD->Text(), c.shown);
+        EXPECT_EQ(hearts->_label->Text(), "4");
+    }
+    UserData::SetLives(5);
+    hearts->OnUpdate();
+    EXPECT_EQ(hearts->_labelCD->Text(), "FULL") << "full replaces the countdown in the same frame";
+}
+
+TEST_F(MetaScreens, APriceButtonGreysOutBelowItsPriceButStaysPressable)
+{
+    auto object = SceneObject::Create("Price");
+    auto& image = object->AddComponent<Engine::Image>();
+    auto& button = object->AddComponent<Engine::Button>();
+    auto label = SceneObject::Create("Text", object.Get());
+    auto& text = label->AddComponent<Engine::Label>();
+    text.SetColor({1, 0.8f, 0, 1});
+    User().SetCash(499);
+    auto& price = object->AddComponent<ChangeSkinButton>();
+    price.Value = 500;
+    price.Active = "on";
+    price.Deactive = "off";
+    price.UpdateData(499);
+    EXPECT_EQ(image.Sprite(), "off");
+    EXPECT_TRUE(button.Interactable());
+    EXPECT_FLOAT_EQ(text.Color().a, 0.5f);
+    User().SetCash(500);
+    EXPECT_EQ(image.Sprite(), "on");
+    EXPECT_EQ(text.Color(), (Engine::Color{1, 0.8f, 0, 1}));
 }
 
 // Pictures of the screens, for a person to look at: KORVANE_SHOTS=<folder>.
