@@ -79,6 +79,7 @@ void Load()
     for (auto& piece : Pieces)
         add(piece.name, piece.size, piece.border);
     add("compass_needle", 64, 0);
+    add("compass_strip", 1984, 0);
     // The atlas grows as it fills, so coordinates are read once everything is in.
     for (auto& piece : drawn)
     {

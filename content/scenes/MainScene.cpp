@@ -126,5 +126,6 @@ void RegisterScenes()
 {
     Engine::SceneManager::Register(ConsentScene, BuildConsentScene);
     Engine::SceneManager::Register("Main", BuildMainScene);
+    Engine::SceneManager::Register(MainManager::BattleScene, BuildBattleScene);
 }
 }

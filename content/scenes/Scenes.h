@@ -8,4 +8,5 @@ inline constexpr const char* ConsentScene = "Consent";
 void RegisterScenes();
 void BuildConsentScene();
 void BuildMainScene();
+void BuildBattleScene();
 }

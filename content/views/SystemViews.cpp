@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/battle/BattleViews.h"
 #include "content/views/meta/MetaViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
@@ -65,6 +66,7 @@ void RegisterViews()
     };
     add("LoadingUi", BuildLoadingUi);
     add("FadeUi", BuildFadeUi);
+    RegisterBattleViews();
     RegisterMetaViews();
 }
 }

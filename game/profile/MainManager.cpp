@@ -1,5 +1,8 @@
 #include "game/profile/MainManager.h"
 
+#include "game/combat/stage/GameManager.h"
+#include "game/combat/torpedo/PlayerController.h"
+
 #include "engine/base/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -111,6 +114,12 @@ Routine MainManager::CRStartGame()
     Views().Close("BonusMenu", true);
     Views().Close("BoostMenu", true);
     Views().Open("GameplayMenu");
+    if (auto manager = GameManager::I())
+    {
+        manager->CurState.SetValue(EGameState::Playing);
+        if (auto player = manager->PlayerController())
+            player->RefreshAmmo();
+    }
     co_await NextFrame();
 }
 
@@ -155,8 +164,13 @@ Routine MainManager::CRBackToHome(std::function<void()> onFadedIn)
 
 Routine MainManager::CRResumeGameScene(int ammo)
 {
-    (void)ammo;
     Views().Close("LoseMenu", true);
+    if (auto manager = GameManager::I())
+    {
+        manager->CurState.SetValue(EGameState::Playing);
+        if (auto player = manager->PlayerController())
+            player->Refill(ammo, 0, true);
+    }
     co_await NextFrame();
 }
 

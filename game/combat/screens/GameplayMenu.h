@@ -22,6 +22,9 @@ class TweenAnimation;
 
 namespace Korvane
 {
+class LevelController;
+class PlayerController;
+
 class GameplayMenu : public BaseUIView
 {
 public:
@@ -54,6 +57,8 @@ public:
     Ref<Label> HPLabel;
     // Present in development builds only.
     Ref<Button> _cheatWinButton, _cheatLoseButton;
+    // The fire button's word when it is ready, in the player's language.
+    std::string _fireText = "Fire";
 
     // The stage-end offer: the hull is gone or the last normal torpedo is spent with enemies
     // left. Opens only while the stage is being played.
@@ -95,6 +100,8 @@ private:
     void OnGiveUp();
     void OnCoinClaim();
     bool IsPlaying() const;
+    bool StageOver() const;
+    void ListenToReturnFire();
 
     int _hp = 0;
     int _currentHP = 0;
@@ -107,6 +114,9 @@ private:
     std::string _hpFormat;
     Tween _hpTween;
     Sequence _fxTimer;
-    ListenerId _reloadSub = 0, _remainSub = 0;
+    bool _freeMoved = false;
+    Ref<PlayerController> _controller;
+    Ref<LevelController> _level;
+    ListenerId _reloadSub = 0, _remainSub = 0, _reduceSub = 0;
 };
 }

@@ -52,6 +52,11 @@ void PlayerController::OnDisable()
     UserData::OnGuidingEnd.Unsubscribe(this);
 }
 
+void PlayerController::SetGameplayMenu(GameplayMenu* menu)
+{
+    _gameplayMenu = Ref<GameplayMenu>(menu);
+}
+
 void PlayerController::FillSpecialSlots()
 {
     auto user = UserData::I();
@@ -120,7 +125,8 @@ void PlayerController::Shoot()
     ++UserData::ShootCount;
     auto position = Transform().Position();
     float yaw = _cameraController ? _cameraController->Transform().EulerAngles().y : 0;
-    auto shot = GameManager::Spawn(_torepdoPf[_ammoIdx], {position.x, _torepdoPosY, position.z}, Space::Euler(0, yaw, 0));
+    auto shot =
+        GameManager::Spawn(_torepdoPf[_ammoIdx], {position.x, _torepdoPosY, position.z}, Space::Euler(0, yaw, 0));
     if (auto lock = TargetLockTrigger::Existing())
         if (auto target = lock->GetClosestTarget())
             if (shot)

@@ -40,7 +40,7 @@ public:
     float ReloadTimer() const { return _reloadTimer; }
     CameraController* CameraControllerInstance() const { return _cameraController.Get(); }
     GameplayMenu* gameplayMenu() const { return _gameplayMenu.Get(); }
-    void SetGameplayMenu(GameplayMenu* menu) { _gameplayMenu = Ref<GameplayMenu>(menu); }
+    void SetGameplayMenu(GameplayMenu* menu);
 
     void RefreshAmmo();
     void LoadoutChanged();

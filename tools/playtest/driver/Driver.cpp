@@ -4,9 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiInspector.h"
 #include "framework/ui/UIManager.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/enemies/EnemyController.h"
+#include "game/combat/stage/GameManager.h"
+#include "game/combat/stage/LevelController.h"
+#include "game/combat/torpedo/PlayerController.h"
 #include "game/profile/UserData.h"
 #include "host/headless/OffscreenGl.h"
 #include "host/headless/PngWriter.h"
@@ -250,7 +256,42 @@ json Driver::State() const
             {"timeScale", Engine::Time::TimeScale()},
             {"objects", Engine::World::Current().LiveObjectCount()},
             {"errors", Engine::Log::Errors()},
-            {"stage", nullptr}};
+            {"stage", Stage()}};
+}
+
+json Driver::Stage()
+{
+    auto manager = Korvane::GameManager::I();
+    if (!manager)
+        return nullptr;
+    json stage{{"state", Korvane::ToString(manager->CurState.Value())}};
+    auto level = manager->LevelController();
+    stage["type"] = level ? Korvane::ToString(level->GameType()) : nullptr;
+    stage["remaining"] = level ? json(level->EnemyRemainCount()) : json(nullptr);
+    json enemies = json::array();
+    if (level)
+        for (auto& enemy : level->EnemyList())
+            if (enemy)
+            {
+                auto at = enemy->Transform().Position();
+                enemies.push_back({{"position", {at.x, at.y, at.z}},
+                                   {"health", enemy->CurHealth()},
+                                   {"maxHealth", enemy->MaxHealth()}});
+            }
+    stage["enemies"] = enemies;
+    auto rig = manager->CameraController();
+    auto angles = rig ? rig->Transform().EulerAngles() : Engine::Vector3(0);
+    stage["yaw"] = rig ? json(std::fmod(angles.y + 360.0f, 360.0f)) : json(nullptr);
+    stage["pitch"] = rig ? json(angles.x > 180 ? angles.x - 360 : angles.x) : json(nullptr);
+    stage["fov"] = rig && rig->_camera ? json(rig->_camera->fieldOfView) : json(nullptr);
+    auto player = manager->PlayerController();
+    stage["slot"] = player ? json(player->AmmoIdx()) : json(nullptr);
+    json slots = json::array();
+    if (player)
+        for (int i = 0; i < Korvane::PlayerController::SlotCount; ++i)
+            slots.push_back(player->GetRemainTorepdo(i));
+    stage["slots"] = slots;
+    return stage;
 }
 
 json Driver::Events()
@@ -292,9 +333,109 @@ json Driver::Shot(const std::string& file)
     return Ok();
 }
 
+namespace
+{
+bool ViewOpen(const char* identifier)
+{
+    auto manager = Korvane::UIManager::I();
+    if (!manager)
+        return false;
+    for (auto view : manager->GetAllOpenedViews())
+        if (view->Identifier == identifier)
+            return true;
+    return false;
+}
+
+// The continue offer is on screen when one of its buttons is.
+bool OfferShown()
+{
+    for (auto& button : Engine::UiInspector::VisibleButtons())
+        if (button.path.find("ContinuePopup") != std::string::npos)
+            return true;
+    return false;
+}
+
+float SignedDegrees(float degrees)
+{
+    degrees = std::fmod(degrees + 540.0f, 360.0f) - 180.0f;
+    return degrees;
+}
+}
+
 json Driver::Autoplay()
 {
-    return Fail("no stage is running");
+    if (!Korvane::GameManager::I())
+        return Fail("no stage is running");
+    constexpr double limit = 600;
+    float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
+    double started = Engine::Time::RealtimeSinceStartup();
+    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
+    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
+    // Degrees of turn a pixel of drag gives, learnt from each drag.
+    float gain = 0.08f;
+    while (seconds() < limit && _host.Running())
+    {
+        if (ViewOpen("WinMenu"))
+            return answer("win");
+        if (ViewOpen("LoseMenu"))
+            return answer("lose");
+        if (OfferShown())
+            return answer("offer");
+        auto manager = Korvane::GameManager::I();
+        auto rig = manager ? manager->CameraController() : nullptr;
+        auto level = manager ? manager->LevelController() : nullptr;
+        if (!manager || manager->CurState.Value() != Korvane::EGameState::Playing || !rig || !level)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        // The nearest living ship, led by where it will be when a torpedo gets there.
+        Korvane::EnemyController* target = nullptr;
+        for (auto& enemy : level->EnemyList())
+            if (enemy && !enemy->IsDead() &&
+                (!target || glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
+                target = enemy.Get();
+        if (!target)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        auto now = target->Transform().Position();
+        _host.RunSeconds(0.25);
+        auto after = target->Transform().Position();
+        auto velocity = (after - now) / 0.25f;
+        float travel = glm::length(Engine::Vector3(after.x, 0, after.z)) / 70.0f;
+        auto aim = after + velocity * travel;
+        float want = glm::degrees(std::atan2(aim.x, aim.z));
+        float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
+        if (std::abs(error) > 1.0f)
+        {
+            // A drag across the middle of the screen, in steps the pan sees one by one.
+            float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
+            float y = height * 0.45f;
+            float from = rig->Transform().EulerAngles().y;
+            Pointer("down", width / 2 - pixels / 2, y);
+            constexpr int steps = 6;
+            for (int i = 1; i <= steps; ++i)
+                Pointer("move", width / 2 - pixels / 2 + pixels * static_cast<float>(i) / steps, y);
+            Pointer("up", width / 2 + pixels / 2, y);
+            _host.RunSeconds(1.5);
+            float turned = SignedDegrees(rig->Transform().EulerAngles().y - from);
+            if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
+                gain = std::clamp(turned / pixels, 0.005f, 1.0f);
+            continue;
+        }
+        auto player = manager->PlayerController();
+        if (!player || player->ReloadTimer() > 0)
+            continue;
+        auto fire = Engine::UiInspector::FindPressable("FireButton");
+        if (!fire.object)
+            return Fail("the battle screen shows no fire button");
+        Pointer("down", fire.position.x, height - fire.position.y);
+        Pointer("up", fire.position.x, height - fire.position.y);
+        _host.RunSeconds(0.3);
+    }
+    return answer("timeout");
 }
 
 json Driver::Run(const std::vector<std::string>& words)

@@ -31,6 +31,7 @@ public:
 private:
     nlohmann::json Run(const std::vector<std::string>& words);
     nlohmann::json State() const;
+    static nlohmann::json Stage();
     nlohmann::json Events();
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);

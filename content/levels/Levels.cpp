@@ -1,0 +1,210 @@
+#include "content/levels/Levels.h"
+
+#include "content/world/Effects.h"
+#include "content/world/ModelKit.h"
+#include "content/world/WreckMotions.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/PathFollower.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/storage/Resources.h"
+#include "game/combat/effects/ShipGun.h"
+#include "game/combat/enemies/EnemyController.h"
+#include "game/combat/enemies/EnemyShip.h"
+#include "game/combat/enemies/HealthComponent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Korvane::Content
+{
+namespace
+{
+EnemyShipClass ClassNamed(const std::string& name)
+{
+    for (auto type : EnemyShipClasses)
+        if (name == EnemyShipName(type))
+            return type;
+    throw std::runtime_error("tables/levels.json: no ship class " + name);
+}
+
+LevelController::GamePlayType TypeNamed(const std::string& name)
+{
+    for (auto type : {LevelController::GamePlayType::Bonus, LevelController::GamePlayType::Torpedo,
+                      LevelController::GamePlayType::AirDefense, LevelController::GamePlayType::SubMarine})
+        if (name == ToString(type))
+            return type;
+    throw std::runtime_error("tables/levels.json: no stage type " + name);
+}
+
+LevelRow ReadRow(const nlohmann::json& json)
+{
+    LevelRow row;
+    row.type = TypeNamed(json.at("type").get<std::string>());
+    for (auto& ship : json.at("ships"))
+        row.ships.push_back({ClassNamed(ship.at("class").get<std::string>()), ship.at("bearing").get<float>(),
+                             ship.at("range").get<float>(), ship.at("course").get<float>(), ship.at("leg").get<float>(),
+                             ship.at("width").get<float>()});
+    return row;
+}
+
+Vector3 Bearing(float degrees)
+{
+    float radians = glm::radians(degrees);
+    return {std::sin(radians), 0, std::cos(radians)};
+}
+
+std::shared_ptr<const Engine::AnimatorController> WreckController()
+{
+    static const auto controller = [] {
+        auto made = std::make_shared<Engine::AnimatorController>();
+        made->states.push_back({"Afloat", nullptr, 1});
+        for (auto& motion : {Content::Wreck1, Content::Wreck2})
+        {
+            auto clip = std::make_shared<Engine::AnimationClip>(std::string(motion.name));
+            using P = Engine::AnimatedProperty;
+            const P properties[] = {P::PositionX, P::PositionY, P::PositionZ, P::EulerX, P::EulerY, P::EulerZ};
+            for (int axis = 0; axis < 6; ++axis)
+            {
+                std::vector<Engine::Keyframe> keys;
+                for (auto& key : motion.keys)
+                    keys.push_back({key.time, axis < 3 ? key.position[axis] : key.euler[axis - 3]});
+                clip->Curve("Wreck", properties[axis], Engine::AnimationCurve(std::move(keys)));
+            }
+            // Out of sight once she is under.
+            clip->Active("Wreck", {{0, true}, {motion.Length(), false}});
+            made->states.push_back({clip->name, clip, 1});
+        }
+        made->defaultState = "Afloat";
+        return made;
+    }();
+    return controller;
+}
+
+Ref<SceneObject> BuildShell()
+{
+    static const auto mesh = std::make_shared<const Engine::Mesh>(Engine::MeshBuilder::Sphere(0.35f, 8, 6));
+    auto shell = SceneObject::Create("Shell");
+    Kit::Model(*shell, "Body", mesh, Kit::GlowMaterial({1.0f, 0.75f, 0.35f}));
+    return shell;
+}
+
+SceneObject* Find(SceneObject& root, const std::string& path)
+{
+    return root.Find(path);
+}
+}
+
+LevelTable ParseLevelTable(const std::string& text)
+{
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        throw std::runtime_error("tables/levels.json is not a JSON object");
+    LevelTable table;
+    table.tutorial = ReadRow(json.at("tutorial"));
+    for (auto& row : json.at("levels"))
+        table.levels.push_back(ReadRow(row));
+    if (table.levels.size() < 61)
+        throw std::runtime_error("tables/levels.json holds fewer than 61 levels");
+    return table;
+}
+
+const LevelTable& Levels()
+{
+    static const LevelTable table = ParseLevelTable(Engine::Assets::ReadText("tables/levels.json"));
+    return table;
+}
+
+Engine::SplinePath ShipCourse(const ShipRow& row)
+{
+    auto sight = Bearing(row.bearing);
+    auto centre = sight * row.range;
+    auto along = Bearing(row.bearing + row.course);
+    if (row.leg <= 0)
+        return Engine::SplinePath({centre}, false);
+    float half = row.leg / 2;
+    float w = row.width;
+    auto at = [&](float a, float across) { return centre + along * a + sight * across; };
+    // A long loop: the near leg broadside on to the player, the far leg back behind it.
+    return Engine::SplinePath(
+        {at(-half, 0), at(half, 0), at(half + w / 2, w / 2), at(half, w), at(-half, w), at(-half - w / 2, w / 2)},
+        true);
+}
+
+Vector3 ShipPosition(const ShipRow& row)
+{
+    return Bearing(row.bearing) * row.range;
+}
+
+Ref<SceneObject> BuildStageShip(const ShipRow& row, int id)
+{
+    auto root = SceneObject::Create(fmt::format("Enemy{}", id + 1));
+    root->SetTag("Enemy");
+    root->transform.SetPosition(ShipPosition(row));
+    root->transform.SetEulerAngles({0, row.bearing + row.course, 0});
+    auto pivot = SceneObject::Create("Wreck", root.Get());
+    auto model = BuildEnemyShip(row.type);
+    model->SetParent(pivot.Get(), false);
+
+    root->AddComponent<HealthComponent>();
+    root->AddComponent<EnemyController>();
+    auto hull = EnemyHullBox(row.type);
+    auto& collider = root->AddComponent<Engine::BoxCollider>(hull.size, hull.centre);
+
+    if (row.leg > 0)
+    {
+        auto& follower = root->AddComponent<Engine::PathFollower>();
+        follower.path = ShipCourse(row);
+        follower.space = Engine::PathSpace::Local;
+        follower.speed = 1;
+        follower.loop = Engine::PathLoop::Loop;
+    }
+    auto& animator = root->AddComponent<Engine::Animator>();
+    animator.controller = WreckController();
+
+    auto& ship = root->AddComponent<EnemyShip>();
+    ship._ID = id;
+    ship._hitCollider = Ref<Engine::BoxCollider>(&collider);
+    if (auto light = Find(*model, "WarningLight"))
+    {
+        light->AddComponent<WarningLight>().Speed = 240;
+        ship._light = Ref<SceneObject>(light);
+    }
+    if (auto guns = Find(*model, "Guns"))
+        for (int i = 0; i < guns->ChildCount(); ++i)
+        {
+            auto& gun = guns->Child(i);
+            auto& gunner = gun.AddComponent<ShipGun>();
+            gunner.Prefab = BuildShell;
+            if (auto flash = Find(gun, "MuzzleFlash"))
+                gunner.Fx = Ref<SceneObject>(flash);
+            ship._gun.emplace_back(&gun);
+        }
+    if (auto smoke = Find(*model, "DamageSmoke"))
+        ship._damageSmokeFx = Ref<SceneObject>(smoke);
+    if (auto smoke = Find(*model, "EngineSmoke"))
+        ship._engineSmokeFx = Ref<SceneObject>(smoke);
+    return root;
+}
+
+Ref<SceneObject> BuildLevel(const LevelRow& row)
+{
+    auto root = SceneObject::Create("Level");
+    auto& level = root->AddComponent<LevelController>();
+    level._gamePlayType = row.type;
+    int id = 0;
+    for (auto& ship : row.ships)
+        BuildStageShip(ship, id++)->SetParent(root.Get(), false);
+    return root;
+}
+
+std::shared_ptr<const LevelRorationAsset> MakeLevelRotation()
+{
+    auto asset = std::make_shared<LevelRorationAsset>();
+    auto& table = Levels();
+    asset->tutprial_level = [&table] { return BuildLevel(table.tutorial); };
+    for (auto& row : table.levels)
+        asset->levels.emplace_back([&row] { return BuildLevel(row); });
+    return asset;
+}
+}

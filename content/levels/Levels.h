@@ -1,0 +1,55 @@
+// The campaign's level templates as rows of assets/tables/levels.json: each row gives the stage
+// type and the ships, each ship a class and a looped course about a point at a bearing and range
+// from the player. A template builds the level's root with its LevelController and the ships
+// below it; the ships read their hull, speed and return fire from the balance row of the level
+// when they are made.
+#pragma once
+
+#include "content/world/EnemyShips.h"
+#include "engine/animation/SplinePath.h"
+#include "game/combat/stage/LevelController.h"
+#include "game/combat/stage/LevelRorationAsset.h"
+
+#include <memory>
+#include <vector>
+
+namespace Korvane::Content
+{
+struct ShipRow
+{
+    EnemyShipClass type = EnemyShipClass::Destroyer;
+    float bearing = 0; // degrees, 0 dead ahead along +z, 90 to starboard
+    float range = 200;
+    float course = 90; // the leg against the line of sight; 90 is broadside
+    float leg = 0;     // length of the loop's straight legs; 0 keeps the ship still
+    float width = 0;   // how far apart the two legs run
+};
+
+struct LevelRow
+{
+    LevelController::GamePlayType type = LevelController::GamePlayType::Torpedo;
+    std::vector<ShipRow> ships;
+};
+
+struct LevelTable
+{
+    LevelRow tutorial;
+    std::vector<LevelRow> levels;
+};
+
+// Throws with the row at fault when the table is not what it should be.
+LevelTable ParseLevelTable(const std::string& json);
+const LevelTable& Levels();
+
+// Where a ship of the row starts and the loop it sails, in the level's space.
+Vector3 ShipPosition(const ShipRow& row);
+Engine::SplinePath ShipCourse(const ShipRow& row);
+
+// One enemy ship of a level: the model under a "Wreck" pivot that the two wreck motions move, a
+// box hull tagged "Enemy", its path, its guns with their shells, the warning light and the smoke.
+Engine::Ref<Engine::SceneObject> BuildStageShip(const ShipRow& row, int id);
+Engine::Ref<Engine::SceneObject> BuildLevel(const LevelRow& row);
+
+// The level table of the battle scene, its templates made from the rows.
+std::shared_ptr<const LevelRorationAsset> MakeLevelRotation();
+}

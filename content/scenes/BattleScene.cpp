@@ -1,0 +1,170 @@
+// The battle scene "Game Mixed": the sea under one of three skies, horizon islands, the player's
+// ship with the camera rig 12 above the water, the lock volume that follows the rig's heading, the
+// torpedo controller with its five torpedoes, and the stage manager with the level table. The
+// level itself is made by the manager when the scene is created.
+#include "content/levels/Levels.h"
+#include "content/scenes/Scenes.h"
+#include "content/world/EffectLifetime.h"
+#include "content/world/Effects.h"
+#include "content/world/PlayerShips.h"
+#include "content/world/Scenery.h"
+#include "content/world/SkyLook.h"
+#include "content/world/Torpedoes.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/stage/GameManager.h"
+#include "game/combat/stage/StageLook.h"
+#include "game/combat/targeting/TargetLockTrigger.h"
+#include "game/combat/torpedo/PlayerController.h"
+#include "game/combat/torpedo/Torpedo.h"
+#include "game/profile/UserData.h"
+
+namespace Korvane::Content
+{
+namespace
+{
+// The world's three skies as the stage manager takes them, in the stages' order.
+std::array<std::shared_ptr<const Korvane::SkyLook>, 3> StageSkies()
+{
+    std::array<std::shared_ptr<const Korvane::SkyLook>, 3> skies;
+    for (std::size_t i = 0; i < skies.size(); ++i)
+    {
+        auto& look = *SkyLooks()[i];
+        auto made = std::make_shared<Korvane::SkyLook>();
+        made->sky = look.sky;
+        made->ambient = look.ambient;
+        made->sea = look.sea;
+        made->fogStart = look.fogStart;
+        made->fogEnd = look.fogEnd;
+        made->sun.colour = look.sunColour;
+        made->sun.intensity = look.sunIntensity;
+        made->sun.direction = Space::Euler(look.sunElevation, look.sunYaw + 180.0f, 0.0f) * Space::Forward;
+        skies[i] = made;
+    }
+    return skies;
+}
+
+Ref<SceneObject> Explosion()
+{
+    return BuildExplosion();
+}
+
+struct TorpedoKind
+{
+    TorpedoLook look;
+    Torpedo::Type type;
+    float speed;
+    float lifetime;
+};
+
+// Slots: normal, homing, triple, guided, spread.
+constexpr TorpedoKind Kinds[PlayerController::SlotCount] = {
+    {TorpedoLook::Normal, Torpedo::Type::Normal, 70, 7},  {TorpedoLook::Homing, Torpedo::Type::Homing, 70, 7},
+    {TorpedoLook::Triple, Torpedo::Type::Triple, 70, 7},  {TorpedoLook::Guided, Torpedo::Type::Guide, 40, 14},
+    {TorpedoLook::Spread, Torpedo::Type::Scatter, 70, 7},
+};
+
+Torpedo& Arm(SceneObject& object, const TorpedoKind& kind)
+{
+    auto& torpedo = object.AddComponent<Torpedo>();
+    torpedo.TorpedoType = kind.type;
+    torpedo._moveSpeed = kind.speed;
+    torpedo._lifetime = kind.lifetime;
+    torpedo._explosionFxPf = Explosion;
+    return torpedo;
+}
+
+Ref<SceneObject> BuildStageTorpedo(const TorpedoKind& kind)
+{
+    auto root = BuildTorpedo(kind.look);
+    auto& carrier = Arm(*root, kind);
+    if (kind.type == Torpedo::Type::Triple || kind.type == Torpedo::Type::Scatter)
+    {
+        // Each warhead runs and hits on its own; the carrier only waits for the last.
+        for (int i = 0; i < root->ChildCount(); ++i)
+        {
+            auto& warhead = root->Child(i);
+            Arm(warhead, kind);
+            warhead.AddComponent<Warhead>()._moveSpeed = kind.speed;
+            warhead.AddComponent<Engine::SphereCollider>(1.2f).isTrigger = true;
+        }
+        return root;
+    }
+    root->AddComponent<Engine::SphereCollider>(1.2f).isTrigger = true;
+    if (kind.type == Torpedo::Type::Guide)
+    {
+        // The view the guided torpedo takes over: behind and above it, looking down its run.
+        auto view = SceneObject::Create("FollowCamera", root.Get());
+        view->SetTag("MainCamera");
+        view->transform.SetLocalPosition({0, 7, -16});
+        view->transform.SetLocalEulerAngles({14, 0, 0});
+        auto& camera = view->AddComponent<Engine::Camera>();
+        camera.fieldOfView = 60;
+        camera.nearClipPlane = 0.5f;
+        camera.farClipPlane = 6000;
+        carrier.FollowCamera = view;
+    }
+    return root;
+}
+
+const std::shared_ptr<const LevelRorationAsset>& LevelRotation()
+{
+    static const auto rotation = MakeLevelRotation();
+    return rotation;
+}
+}
+
+void BuildBattleScene()
+{
+    SceneObject::Create("Sun")->AddComponent<Engine::Light>();
+    BuildHorizonIslands();
+    auto ship = BuildPlayerShip(UserData::GetSelectedShip());
+    ship->SetName("PlayerShip");
+
+    // The torpedo controller, off until the stage starts it, with its rig below it.
+    auto player = SceneObject::Create("PlayerController");
+    player->SetActive(false);
+    auto rig = SceneObject::Create("CameraRig", player.Get());
+    auto eye = SceneObject::Create("MainCamera", rig.Get());
+    eye->SetTag("MainCamera");
+    eye->transform.SetLocalPosition({0, 12, 0});
+    auto& camera = eye->AddComponent<Engine::Camera>();
+    camera.fieldOfView = 60;
+    camera.nearClipPlane = 0.5f;
+    camera.farClipPlane = 6000;
+    rig->transform.SetEulerAngles({2.5f, 0, 0});
+    auto& controller = rig->AddComponent<CameraController>();
+    controller._camera = Ref<Engine::Camera>(&camera);
+
+    auto& torpedoes = player->AddComponent<PlayerController>();
+    torpedoes.MainCam = rig;
+    torpedoes._cameraController = Ref<CameraController>(&controller);
+    for (int slot = 0; slot < PlayerController::SlotCount; ++slot)
+        torpedoes._torepdoPf[slot] = [kind = Kinds[slot]] { return BuildStageTorpedo(kind); };
+    torpedoes._torepdoPosY = TorpedoDepth;
+
+    // The lock volume: a long box down the rig's heading, not its child, so it stays on while a
+    // guided torpedo holds the view.
+    auto volume = SceneObject::Create("TargetLockVolume");
+    auto& box = volume->AddComponent<Engine::BoxCollider>(Vector3(90, 60, 480), Vector3(0, 0, 270));
+    box.isTrigger = true;
+    auto& lock = volume->AddComponent<TargetLockTrigger>();
+    lock._cam = Ref<Engine::Camera>(&camera);
+    lock._follow = rig;
+
+    auto manager = SceneObject::Create("GameManager");
+    auto hits = SceneObject::Create("HitPoints", manager.Get());
+    auto& stage = manager->AddComponent<GameManager>();
+    for (auto at : {Vector3(-6, 9, 14), Vector3(6, 9, 14), Vector3(0, 11, 22), Vector3(-3, 8, 6), Vector3(3, 8, 6)})
+    {
+        auto point = SceneObject::Create("HitPoint", hits.Get());
+        point->transform.SetLocalPosition(at);
+        stage.HitTrigger.push_back(point);
+    }
+    stage.SkyMats = StageSkies();
+    stage._levelRorationAsset = LevelRotation();
+    stage._playerController = Ref<PlayerController>(&torpedoes);
+}
+}
