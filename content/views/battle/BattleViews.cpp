@@ -18,6 +18,7 @@
 #include "game/combat/screens/GameplayMenu.h"
 #include "game/combat/screens/StageTutorials.h"
 #include "game/combat/targeting/TargetLock.h"
+#include "game/meta/ProfileLabels.h"
 #include "game/profile/UserData.h"
 
 #include <array>
@@ -304,7 +305,8 @@ SwitchAmmoButton& Slot(SceneObject& group, int id, float x, RectTransform*& vide
     Icon(face, "Icon", icons[id], Place::Centre({110, 96}, {0, 22}));
     auto& count = Text(face, "RemainLable", "0", Place::Centre({120, 54}, {0, -46}), 44, false);
     slot.RemainLable = R(count);
-    slot.RemainColors = {Color{1, 1, 1, 1}, Color{1, 0.9f, 0.85f, 1}, Color{0.95f, 0.9f, 1, 1}};
+    count.Owner().AddComponent<StageSkinText>().Colors = {Color{1, 1, 1, 1}, Color{1, 0.88f, 0.82f, 1},
+                                                          Color{0.94f, 0.88f, 1, 1}};
     auto& active = Picture(button.Owner(), "ActiveFrame", Art::Rim, Place::Centre({150, 184}), Palette::Gold, true);
     slot.ActiveFrame = O(active);
     active.Owner().SetActive(id == 0);
