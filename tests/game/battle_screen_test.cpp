@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 using namespace Korvane;
 
 namespace
@@ -269,4 +271,53 @@ TEST(Compass, EnemiesSitByTheirBearingFromTheHeadingAcrossTheSeam)
     EXPECT_FLOAT_EQ(CompassUi::BearingOf({5, 0, 0}), 90);
     EXPECT_FLOAT_EQ(CompassUi::BearingOf({-5, 0, 0}), 270);
     EXPECT_FLOAT_EQ(CompassUi::BearingOf({0, 0, 0}), 0);
+}
+
+namespace
+{
+// The real game from the consent popup: the first stage opens the real battle screen.
+class BattleInTheGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto folder = std::filesystem::temp_directory_path() / "korvane-battle-in-game";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Host::HeadlessOptions options;
+        options.dataFolder = folder.string();
+        _driver = std::make_unique<Playtest::Driver>(options);
+        for (auto line : {"wait 1", "tap AcceptButton", "wait 4"})
+            EXPECT_TRUE(_driver->Execute(line)["ok"].get<bool>()) << line;
+    }
+    void TearDown() override { _driver.reset(); }
+
+    static GameplayMenu* Menu()
+    {
+        BaseUIView* view = nullptr;
+        return UIManager::I()->IsSpecificViewShown("GameplayMenu", view) ? dynamic_cast<GameplayMenu*>(view) : nullptr;
+    }
+
+    std::unique_ptr<Playtest::Driver> _driver;
+};
+}
+
+TEST_F(BattleInTheGame, TheFirstStageOffersAContinueWhenItsHullIsGoneAndNotAfterTheWin)
+{
+    auto menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(GameManager::I()->CurState.Value(), EGameState::Playing);
+    ReturnFire(20);
+    ASSERT_TRUE(menu->_continuePopup->ActiveInHierarchy());
+    EXPECT_TRUE(_driver->Execute("tap ContinueFree")["ok"].get<bool>());
+    EXPECT_FALSE(menu->_continuePopup->ActiveInHierarchy());
+    EXPECT_EQ(menu->CurrentHP(), menu->MaxHP());
+
+    GameManager::I()->Win();
+    int shown = UserData::I()->Counter(&UserData::SaveData::GA_Continue_UI);
+    ReturnFire(20);
+    EXPECT_FALSE(menu->_continuePopup->ActiveInHierarchy()) << "the win's pause offers nothing";
+    EXPECT_EQ(UserData::I()->Counter(&UserData::SaveData::GA_Continue_UI), shown);
+    _driver->Execute("wait 2.5");
+    EXPECT_EQ(Menu(), nullptr) << "the win closes the battle screen";
 }
