@@ -321,3 +321,20 @@ TEST_F(BattleInTheGame, TheFirstStageOffersAContinueWhenItsHullIsGoneAndNotAfter
     _driver->Execute("wait 2.5");
     EXPECT_EQ(Menu(), nullptr) << "the win closes the battle screen";
 }
+
+TEST_F(BattleScreen, StageThirtyFiveOffersItsLargerContinue)
+{
+    UserData::SetFreeContinue(1);
+    User().SetTripleAmmo(4);
+    StartStage(34);
+    User().SetCash(2000);
+    int normal = Player().RemainNormalTorepdo(), triple = Player().GetRemainTorepdo(2);
+    Menu()->OnGameEnd();
+    EXPECT_TRUE(Shown("ContinuePopup/Card/Panel/Stage35Group"));
+    EXPECT_FALSE(Shown("ContinuePopup/Card/Panel/DefaultGroup"));
+    Tap("ContinueCoin");
+    EXPECT_EQ(Player().RemainNormalTorepdo(), normal + 5);
+    EXPECT_EQ(Player().GetRemainTorepdo(2), triple + 2);
+    EXPECT_EQ(User().TripleAmmo(), 7);
+    EXPECT_EQ(Player().AmmoIdx(), 0);
+}
