@@ -18,10 +18,20 @@ public:
     // The namespace-qualified name as the log writes it: Korvane.CoinFx.
     static std::string QualifiedName()
     {
-        auto name = Engine::TypeName<T>();
-        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-            name.replace(at, 2, ".");
-        return name;
+        // Copied across rather than replaced in place, which g++ 12 misreads as an overflow.
+        std::string name = Engine::TypeName<T>(), dotted;
+        dotted.reserve(name.size());
+        for (std::size_t at = 0; at < name.size(); ++at)
+        {
+            if (name.compare(at, 2, "::") == 0)
+            {
+                dotted += '.';
+                ++at;
+            }
+            else
+                dotted += name[at];
+        }
+        return dotted;
     }
 
     static Engine::Ref<T> Instance()
