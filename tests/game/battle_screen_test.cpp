@@ -338,3 +338,45 @@ TEST_F(BattleScreen, StageThirtyFiveOffersItsLargerContinue)
     EXPECT_EQ(User().TripleAmmo(), 7);
     EXPECT_EQ(Player().AmmoIdx(), 0);
 }
+
+TEST_F(BattleScreen, TheRemainingButtonsAnswerThePointerToo)
+{
+    UserData::SetFreeContinue(1);
+    StartStage(12);
+    Run(3); // the rewarded video loads
+    Tap("PauseButton");
+    Tap("BgmOn");
+    EXPECT_EQ(UserData::BGM(), 0);
+    Tap("BgmOff");
+    EXPECT_EQ(UserData::BGM(), 1);
+    Tap("ClosePopupButton");
+    EXPECT_FALSE(Shown("PausePopup"));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+
+    User().SetCash(0);
+    Menu()->OnGameEnd();
+    Tap("ContinueCoin");
+    Tap("CoinCancel");
+    EXPECT_FALSE(Shown("CoinPopup"));
+    int torpedoes = Player().RemainNormalTorepdo();
+    Tap("ContinueVideo");
+    Run(3);
+    EXPECT_FALSE(Shown("ContinuePopup"));
+    EXPECT_EQ(Player().RemainNormalTorepdo(), torpedoes + 5);
+    EXPECT_EQ(User().Counter(&UserData::SaveData::GA_Continue_Video), 1);
+    bool named = false;
+    auto events = Do("events");
+    for (auto& event : events["events"])
+        named = named || event["name"] == "RewardButton:Clicked:Continue_Fail Screen:Ad View:Stage13";
+    EXPECT_TRUE(named) << "the video continue names stage 13" << events.dump();
+
+    // The normal slot's refill, through its own video button.
+    Player().SetRemainTorepdo(2);
+    UserData::OnShoot();
+    Run(3);
+    Tap("VideoButton0");
+    Run(3);
+    EXPECT_EQ(Player().RemainNormalTorepdo(), 5);
+    EXPECT_TRUE(Shown("Bottom/NotifyPopup") || User().Counter(&UserData::SaveData::GA_IG_Normal) == 1);
+    EXPECT_EQ(User().Counter(&UserData::SaveData::GA_IG_Normal), 1);
+}
