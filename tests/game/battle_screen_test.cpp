@@ -380,3 +380,18 @@ TEST_F(BattleScreen, TheRemainingButtonsAnswerThePointerToo)
     EXPECT_TRUE(Shown("Bottom/NotifyPopup") || User().Counter(&UserData::SaveData::GA_IG_Normal) == 1);
     EXPECT_EQ(User().Counter(&UserData::SaveData::GA_IG_Normal), 1);
 }
+
+TEST_F(BattleScreen, AGuidedTorpedoClearsTheScreenAndAddedTorpedoesAreAnnounced)
+{
+    StartStage(5);
+    UserData::OnGuiding(true);
+    EXPECT_FALSE(Shown("TopBar"));
+    EXPECT_FALSE(Shown("Bottom"));
+    UserData::OnGuiding(false);
+    EXPECT_TRUE(Shown("TopBar"));
+    UserData::OnAddedAmmo(3, 2);
+    EXPECT_TRUE(Shown("Bottom/NotifyPopup"));
+    EXPECT_EQ(TextOf("Bottom/NotifyPopup/NotifyLabel"), "+3");
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(Shown("Bottom/NotifyPopup/Icon" + std::to_string(slot)), slot == 2) << slot;
+}
