@@ -150,6 +150,7 @@ Ref<SceneObject> BuildStageShip(const ShipRow& row, int id)
     root->AddComponent<EnemyController>();
     auto hull = EnemyHullBox(row.type);
     auto& collider = root->AddComponent<Engine::BoxCollider>(hull.size, hull.centre);
+    collider.isTrigger = true;
 
     if (row.leg > 0)
     {

@@ -1,16 +1,24 @@
 // The stage's small parts on their own: hull points, the lock volume and its marker, the follow
-// helper, the enemy deck gun and the speed feed.
+// helper, the enemy deck gun, the speed feed, the free-flying camera, the underwater fog and the
+// level rotation.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/camera/FollowCamera.h"
+#include "game/combat/effects/FlyCamera.h"
+#include "game/combat/effects/FogControl.h"
 #include "game/combat/effects/ShipGun.h"
 #include "game/combat/effects/VelocityFeed.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/HealthComponent.h"
+#include "game/combat/stage/LevelRorationAsset.h"
 #include "game/combat/targeting/TargetLock.h"
 #include "game/combat/targeting/TargetLockTrigger.h"
 #include "game/profile/UserData.h"
@@ -191,4 +199,77 @@ TEST_F(StageParts, TheSpeedFeedTakesNoStepInAPausedFrame)
     Time::SetTimeScale(1);
 }
 
+TEST_F(StageParts, TheFlyCameraGainsTheSameSpeedAlongADiagonalAsAlongOneAxis)
+{
+    auto eye = SceneObject::Create("Eye");
+    auto& fly = eye->AddComponent<FlyCamera>();
+    Frames(1);
+    ASSERT_TRUE(fly.Focused()) << "it takes the cursor when enabled";
+    auto speedWith = [&](std::vector<KeyCode> keys) {
+        fly.velocity = Vector3(0);
+        for (auto key : keys)
+            Input::FeedKey(key, true);
+        Frames(1);
+        for (auto key : keys)
+            Input::FeedKey(key, false);
+        return glm::length(fly.velocity);
+    };
+    float straight = speedWith({KeyCode::W});
+    float diagonal = speedWith({KeyCode::W, KeyCode::D});
+    EXPECT_GT(straight, 0);
+    EXPECT_NEAR(diagonal, straight, 1e-4f);
+    Input::FeedKey(KeyCode::Escape, true);
+    Frames(1);
+    Input::FeedKey(KeyCode::Escape, false);
+    EXPECT_FALSE(fly.Focused());
+}
+
+TEST_F(StageParts, TheRotationRepeatsTheHarderTemplatesPastTheCampaign)
+{
+    const std::set<int> hard{14, 24, 34, 44}, harder{19, 29, 39, 49};
+    for (int draw = 0; draw < 200; ++draw)
+    {
+        EXPECT_TRUE(hard.count(LevelRorationAsset::PickRealIndex(54)));
+        for (int i : {50, 53, 55, 58})
+        {
+            int r = LevelRorationAsset::PickRealIndex(i);
+            EXPECT_TRUE(r >= 14 && r <= 48 && !hard.count(r) && !harder.count(r)) << i << " gave " << r;
+        }
+        int wide = LevelRorationAsset::PickRealIndex(60);
+        EXPECT_TRUE(wide >= 30 && wide <= 48 && wide != 34 && wide != 39 && wide != 44) << wide;
+        EXPECT_TRUE(std::set<int>({60, 58, 56, 54, 52, 50}).count(LevelRorationAsset::PickRealIndex(119)));
+        EXPECT_TRUE(std::set<int>({59, 57, 55, 53, 51}).count(LevelRorationAsset::PickRealIndex(114)));
+    }
+    EXPECT_EQ(LevelRorationAsset::PickRealIndex(59), 50);
+    EXPECT_EQ(LevelRorationAsset::PickRealIndex(109), 60);
+    EXPECT_EQ(LevelRorationAsset::PickRealIndex(7), 7);
+}
+
+TEST_F(StageParts, TheUnderwaterFogComesOnAtTheWaterLevelAndGivesTheSceneItsFogBack)
+{
+    RenderSettings::SetFogColour({1, 0, 0});
+    RenderSettings::SetFogStartDistance(150);
+    auto eye = SceneObject::Create("Eye");
+    eye->AddComponent<Camera>();
+    auto& fog = eye->AddComponent<UnderWaterFog>();
+    fog.height = 0;
+    fog.fogColor = {0, 0, 1, 1};
+    eye->AddComponent<FogControl>();
+    eye->transform.SetPosition({0, 5, 0});
+    Frames(2);
+    EXPECT_FALSE(fog.Enabled()) << "gone from the first frame above water";
+    EXPECT_EQ(RenderSettings::FogColour(), glm::vec3(1, 0, 0));
+    // Exactly at the fog's height counts as under water.
+    eye->transform.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(fog.Enabled());
+    EXPECT_NEAR(fog.fogColor.a, 1, 1e-4f);
+    EXPECT_NEAR(RenderSettings::FogColour().z, 1, 1e-4f);
+    EXPECT_NEAR(RenderSettings::FogStartDistance(), 0, 1e-3f);
+    eye->transform.SetPosition({0, 5, 0});
+    Frames(2);
+    EXPECT_FALSE(fog.Enabled());
+    EXPECT_EQ(RenderSettings::FogColour(), glm::vec3(1, 0, 0));
+    EXPECT_FLOAT_EQ(RenderSettings::FogStartDistance(), 150);
+}
 }

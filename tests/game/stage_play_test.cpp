@@ -263,6 +263,67 @@ TEST_F(StagePlay, AWinWhoseStageWasLeftEndsSilently)
     EXPECT_TRUE(Do("state")["stage"].is_null());
 }
 
+TEST_F(StagePlay, AContinueAfterALossPlaysOnWithTheNormalSlotRefilled)
+{
+    IntoTutorial();
+    auto manager = GameManager::I();
+    manager->Lose();
+    Do("wait 0.5");
+    EXPECT_EQ(manager->CurState.Value(), EGameState::Lose);
+    EXPECT_TRUE(Open("LoseMenu"));
+    int before = manager->PlayerController()->GetRemainTorepdo(0);
+    MainManager::I()->ResumeGameScene(3);
+    Do("wait 0.5");
+    EXPECT_FALSE(Open("LoseMenu"));
+    auto stage = Do("state")["stage"];
+    EXPECT_EQ(stage["state"], "Playing");
+    EXPECT_EQ(stage["slots"][0], before + 3);
+    EXPECT_EQ(stage["slot"], 0);
+}
+
+TEST_F(StagePlay, TheLastNormalTorpedoSpentWithShipsLeftBringsTheOffer)
+{
+    IntoTutorial();
+    auto manager = GameManager::I();
+    auto player = manager->PlayerController();
+    // One normal torpedo left, and a homing one that does not hold the offer back.
+    player->Refill(1 - player->GetRemainTorepdo(0), 0, false);
+    player->Refill(1, 1, false);
+    UserData::OnAmmoChange(0);
+    TurnTo(180);
+    Do("tap FireButton");
+    auto played = Do("autoplay");
+    EXPECT_EQ(played["result"], "offer");
+    EXPECT_GE(played["seconds"].get<double>(), 7.0) << "only once the torpedo has run out and 0.75 s passed";
+    EXPECT_EQ(manager->LevelController()->EnemyRemainCount(), 2);
+}
+
+TEST_F(StagePlay, ShotsAreRatedByTheirShareOfCriticalHits)
+{
+    IntoTutorial();
+    auto player = GameManager::I()->PlayerController();
+    struct Case
+    {
+        int critical, shots, stars;
+    };
+    for (auto c : {Case{1, 2, 3}, Case{3, 10, 2}, Case{2, 10, 1}, Case{0, 0, 1}})
+    {
+        UserData::CritCount = c.critical;
+        UserData::ShootCount = c.shots;
+        EXPECT_EQ(player->CalculateRating(), c.stars) << c.critical << " in " << c.shots;
+    }
+    // The reload starts from the ship's rate and always reports 2 as the full time.
+    UserData::SetReloadRate(1.5f);
+    std::vector<std::pair<float, float>> steps;
+    player->OnReloadTimerChanged.Subscribe(player, [&](float left, float full) { steps.emplace_back(left, full); });
+    Do("wait 2.5");
+    Do("tap FireButton");
+    player->OnReloadTimerChanged.Unsubscribe(player);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_FLOAT_EQ(steps.front().first, 1.5f);
+    EXPECT_FLOAT_EQ(steps.front().second, 2);
+}
+
 TEST_F(StagePlay, TheCampaignKeepsItsShipsApartInRangeAndEveryBalanceRowCoversTheTutorial)
 {
     auto& table = Content::Levels();

@@ -373,6 +373,8 @@ json Driver::Autoplay()
     auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
     // Degrees of turn a pixel of drag gives, learnt from each drag.
     float gain = 0.08f;
+    bool zoomed = false;
+    Korvane::EnemyController* target = nullptr;
     while (seconds() < limit && _host.Running())
     {
         if (ViewOpen("WinMenu"))
@@ -389,18 +391,30 @@ json Driver::Autoplay()
             _host.RunSeconds(0.25);
             continue;
         }
-        // The nearest living ship, led by where it will be when a torpedo gets there.
-        Korvane::EnemyController* target = nullptr;
-        for (auto& enemy : level->EnemyList())
-            if (enemy && !enemy->IsDead() &&
-                (!target || glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
-                target = enemy.Get();
+        // The nearest living ship, kept until it sinks, led by where it will be when a torpedo
+        // gets there.
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        {
+            target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() &&
+                    (!target ||
+                     glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
+                    target = enemy.Get();
+        }
         if (!target)
         {
             _host.RunSeconds(0.25);
             continue;
         }
         auto now = target->Transform().Position();
+        // A far ship is easier to lead closer up: one pinch, as a player would.
+        if (!zoomed && glm::length(now) > 250 && rig->_camera && rig->_camera->fieldOfView > 40)
+        {
+            Pinch(1.3f);
+            zoomed = true;
+            continue;
+        }
         _host.RunSeconds(0.25);
         auto after = target->Transform().Position();
         auto velocity = (after - now) / 0.25f;
@@ -408,7 +422,8 @@ json Driver::Autoplay()
         auto aim = after + velocity * travel;
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
-        if (std::abs(error) > 1.0f)
+        // Within a few degrees the hull is under the crosshair at these ranges.
+        if (std::abs(error) > 2.5f)
         {
             // A drag across the middle of the screen, in steps the pan sees one by one.
             float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
@@ -419,7 +434,7 @@ json Driver::Autoplay()
             for (int i = 1; i <= steps; ++i)
                 Pointer("move", width / 2 - pixels / 2 + pixels * static_cast<float>(i) / steps, y);
             Pointer("up", width / 2 + pixels / 2, y);
-            _host.RunSeconds(1.5);
+            _host.RunSeconds(0.9);
             float turned = SignedDegrees(rig->Transform().EulerAngles().y - from);
             if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
                 gain = std::clamp(turned / pixels, 0.005f, 1.0f);
