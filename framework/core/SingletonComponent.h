@@ -18,20 +18,21 @@ public:
     // The namespace-qualified name as the log writes it: Korvane.CoinFx.
     static std::string QualifiedName()
     {
-        // Copied across rather than replaced in place, which g++ 12 misreads as an overflow.
-        std::string name = Engine::TypeName<T>(), dotted;
-        dotted.reserve(name.size());
+        // Built afresh rather than replaced in place, which g++ 12 at -O2 misreads as an overflow.
+        const std::string name = Engine::TypeName<T>();
+        std::string qualified;
+        qualified.reserve(name.size());
         for (std::size_t at = 0; at < name.size(); ++at)
         {
             if (name.compare(at, 2, "::") == 0)
             {
-                dotted += '.';
+                qualified += '.';
                 ++at;
             }
             else
-                dotted += name[at];
+                qualified += name[at];
         }
-        return dotted;
+        return qualified;
     }
 
     static Engine::Ref<T> Instance()
