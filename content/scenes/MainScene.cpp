@@ -4,6 +4,7 @@
 #include "content/kit/Fonts.h"
 #include "content/scenes/Scenes.h"
 #include "content/views/Views.h"
+#include "content/views/meta/MetaViews.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/meta/CoinFx.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/AudioController.h"
 #include "game/profile/GAController.h"
@@ -70,6 +72,15 @@ void BuildMainScene()
     uiRoot.Owner().AddComponent<Engine::Canvas>();
     auto& views = uiRoot.Owner().AddComponent<UIManager>();
     views._uiRootPath = ViewFolder;
+
+    // The coins fly over every view, so they have a canvas of their own, drawn last.
+    auto& coinLayer = Engine::RectTransform::Create("CoinFxCanvas");
+    auto& coinCanvas = coinLayer.Owner().AddComponent<Engine::Canvas>();
+    coinCanvas.SetSortingOrder(100);
+    coinCanvas.SetOverrideSorting(true);
+    auto& coinRoot = Engine::RectTransform::Create("CoinFx", &coinLayer.Owner());
+    coinRoot.StretchOverParent();
+    coinRoot.Owner().AddComponent<CoinFx>().coinPrefab = BuildFlyingCoin;
 
     SceneObject::Create("SaveManager")->AddComponent<SaveManager>();
     SceneObject::Create("UserData")->AddComponent<UserData>();

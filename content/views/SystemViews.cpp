@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
+#include "content/views/meta/MetaViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -66,5 +67,6 @@ void RegisterViews()
     add("LoadingUi", BuildLoadingUi);
     add("FadeUi", BuildFadeUi);
     RegisterBattleViews();
+    RegisterMetaViews();
 }
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiInspector.h"
 #include "framework/save/SaveManager.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/GAController.h"
@@ -120,10 +119,8 @@ void BattleFixture::Tap(const std::string& path)
 
 bool BattleFixture::Shown(const std::string& path) const
 {
-    auto views = UIManager::I();
     auto menu = Menu();
     auto found = menu ? menu->Owner().Find(path) : nullptr;
-    (void)views;
     return found && found->ActiveInHierarchy();
 }
 

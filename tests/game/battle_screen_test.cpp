@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 using namespace Korvane;
 
 namespace
@@ -269,4 +271,127 @@ TEST(Compass, EnemiesSitByTheirBearingFromTheHeadingAcrossTheSeam)
     EXPECT_FLOAT_EQ(CompassUi::BearingOf({5, 0, 0}), 90);
     EXPECT_FLOAT_EQ(CompassUi::BearingOf({-5, 0, 0}), 270);
     EXPECT_FLOAT_EQ(CompassUi::BearingOf({0, 0, 0}), 0);
+}
+
+namespace
+{
+// The real game from the consent popup: the first stage opens the real battle screen.
+class BattleInTheGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto folder = std::filesystem::temp_directory_path() / "korvane-battle-in-game";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Host::HeadlessOptions options;
+        options.dataFolder = folder.string();
+        _driver = std::make_unique<Playtest::Driver>(options);
+        for (auto line : {"wait 1", "tap AcceptButton", "wait 4"})
+            EXPECT_TRUE(_driver->Execute(line)["ok"].get<bool>()) << line;
+    }
+    void TearDown() override { _driver.reset(); }
+
+    static GameplayMenu* Menu()
+    {
+        BaseUIView* view = nullptr;
+        return UIManager::I()->IsSpecificViewShown("GameplayMenu", view) ? dynamic_cast<GameplayMenu*>(view) : nullptr;
+    }
+
+    std::unique_ptr<Playtest::Driver> _driver;
+};
+}
+
+TEST_F(BattleInTheGame, TheFirstStageOffersAContinueWhenItsHullIsGoneAndNotAfterTheWin)
+{
+    auto menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(GameManager::I()->CurState.Value(), EGameState::Playing);
+    ReturnFire(20);
+    ASSERT_TRUE(menu->_continuePopup->ActiveInHierarchy());
+    EXPECT_TRUE(_driver->Execute("tap ContinueFree")["ok"].get<bool>());
+    EXPECT_FALSE(menu->_continuePopup->ActiveInHierarchy());
+    EXPECT_EQ(menu->CurrentHP(), menu->MaxHP());
+
+    GameManager::I()->Win();
+    int shown = UserData::I()->Counter(&UserData::SaveData::GA_Continue_UI);
+    ReturnFire(20);
+    EXPECT_FALSE(menu->_continuePopup->ActiveInHierarchy()) << "the win's pause offers nothing";
+    EXPECT_EQ(UserData::I()->Counter(&UserData::SaveData::GA_Continue_UI), shown);
+    _driver->Execute("wait 2.5");
+    EXPECT_EQ(Menu(), nullptr) << "the win closes the battle screen";
+}
+
+TEST_F(BattleScreen, StageThirtyFiveOffersItsLargerContinue)
+{
+    UserData::SetFreeContinue(1);
+    User().SetTripleAmmo(4);
+    StartStage(34);
+    User().SetCash(2000);
+    int normal = Player().RemainNormalTorepdo(), triple = Player().GetRemainTorepdo(2);
+    Menu()->OnGameEnd();
+    EXPECT_TRUE(Shown("ContinuePopup/Card/Panel/Stage35Group"));
+    EXPECT_FALSE(Shown("ContinuePopup/Card/Panel/DefaultGroup"));
+    Tap("ContinueCoin");
+    EXPECT_EQ(Player().RemainNormalTorepdo(), normal + 5);
+    EXPECT_EQ(Player().GetRemainTorepdo(2), triple + 2);
+    EXPECT_EQ(User().TripleAmmo(), 7);
+    EXPECT_EQ(Player().AmmoIdx(), 0);
+}
+
+TEST_F(BattleScreen, TheRemainingButtonsAnswerThePointerToo)
+{
+    UserData::SetFreeContinue(1);
+    StartStage(12);
+    Run(3); // the rewarded video loads
+    Tap("PauseButton");
+    Tap("BgmOn");
+    EXPECT_EQ(UserData::BGM(), 0);
+    Tap("BgmOff");
+    EXPECT_EQ(UserData::BGM(), 1);
+    Tap("ClosePopupButton");
+    EXPECT_FALSE(Shown("PausePopup"));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+
+    User().SetCash(0);
+    Menu()->OnGameEnd();
+    Tap("ContinueCoin");
+    Tap("CoinCancel");
+    EXPECT_FALSE(Shown("CoinPopup"));
+    int torpedoes = Player().RemainNormalTorepdo();
+    Tap("ContinueVideo");
+    Run(3);
+    EXPECT_FALSE(Shown("ContinuePopup"));
+    EXPECT_EQ(Player().RemainNormalTorepdo(), torpedoes + 5);
+    EXPECT_EQ(User().Counter(&UserData::SaveData::GA_Continue_Video), 1);
+    bool named = false;
+    auto events = Do("events");
+    for (auto& event : events["events"])
+        named = named || event["name"] == "RewardButton:Clicked:Continue_Fail Screen:Ad View:Stage13";
+    EXPECT_TRUE(named) << "the video continue names stage 13" << events.dump();
+
+    // The normal slot's refill, through its own video button.
+    Player().SetRemainTorepdo(2);
+    UserData::OnShoot();
+    Run(3);
+    Tap("VideoButton0");
+    Run(3);
+    EXPECT_EQ(Player().RemainNormalTorepdo(), 5);
+    EXPECT_TRUE(Shown("Bottom/NotifyPopup") || User().Counter(&UserData::SaveData::GA_IG_Normal) == 1);
+    EXPECT_EQ(User().Counter(&UserData::SaveData::GA_IG_Normal), 1);
+}
+
+TEST_F(BattleScreen, AGuidedTorpedoClearsTheScreenAndAddedTorpedoesAreAnnounced)
+{
+    StartStage(5);
+    UserData::OnGuiding(true);
+    EXPECT_FALSE(Shown("TopBar"));
+    EXPECT_FALSE(Shown("Bottom"));
+    UserData::OnGuiding(false);
+    EXPECT_TRUE(Shown("TopBar"));
+    UserData::OnAddedAmmo(3, 2);
+    EXPECT_TRUE(Shown("Bottom/NotifyPopup"));
+    EXPECT_EQ(TextOf("Bottom/NotifyPopup/NotifyLabel"), "+3");
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(Shown("Bottom/NotifyPopup/Icon" + std::to_string(slot)), slot == 2) << slot;
 }

@@ -18,6 +18,7 @@
 #include "game/combat/screens/GameplayMenu.h"
 #include "game/combat/screens/StageTutorials.h"
 #include "game/combat/targeting/TargetLock.h"
+#include "game/meta/ProfileLabels.h"
 #include "game/profile/UserData.h"
 
 #include <array>
@@ -137,9 +138,9 @@ Ref<SceneObject> Hint(SceneObject& parent, const std::string& name, const std::s
 }
 
 // A flash along one edge of the screen where a shell landed.
-Ref<Engine::TweenAnimation> EdgeFlash(SceneObject& root, const std::string& name, bool left)
+Ref<Engine::TweenAnimation> EdgeFlash(SceneObject& root, const std::string& name, const Place& place)
 {
-    auto& rect = Rect(root, name, Place::At({left ? 0.0f : 1.0f, 0.5f}, {left ? 90.0f : -90.0f, 0}, {180, 2200}));
+    auto& rect = Rect(root, name, place);
     auto& image = rect.Owner().AddComponent<Image>();
     image.SetSprite(Art::Shadow);
     image.SetType(Engine::ImageType::Sliced);
@@ -304,7 +305,8 @@ SwitchAmmoButton& Slot(SceneObject& group, int id, float x, RectTransform*& vide
     Icon(face, "Icon", icons[id], Place::Centre({110, 96}, {0, 22}));
     auto& count = Text(face, "RemainLable", "0", Place::Centre({120, 54}, {0, -46}), 44, false);
     slot.RemainLable = R(count);
-    slot.RemainColors = {Color{1, 1, 1, 1}, Color{1, 0.9f, 0.85f, 1}, Color{0.95f, 0.9f, 1, 1}};
+    count.Owner().AddComponent<StageSkinText>().Colors = {Color{1, 1, 1, 1}, Color{1, 0.88f, 0.82f, 1},
+                                                          Color{0.94f, 0.88f, 1, 1}};
     auto& active = Picture(button.Owner(), "ActiveFrame", Art::Rim, Place::Centre({150, 184}), Palette::Gold, true);
     slot.ActiveFrame = O(active);
     active.Owner().SetActive(id == 0);
@@ -487,19 +489,19 @@ void BuildTutorials(SceneObject& root, RectTransform& bottomAnchor)
     // The fire button's place, from the bottom-right corner.
     Place fire = Place::At({1, 0}, {-170, Banner + 80}, {10, 10});
     tutorial._tutorialGroup.push_back(
-        Hint(lessons.Owner(), "SinkHint", "Sink the ships: tap FIRE", fire, {0, 30, 0}, {-360, 120}));
+        Hint(lessons.Owner(), "SinkHint", "Sink the ships: tap FIRE", fire, {0, 30, 0}, {-300, 250}));
     tutorial._tutorialGroup.push_back(Hint(lessons.Owner(), "TurnHint", "Drag to turn (mouse: drag)",
                                            Place::Centre({10, 10}, {0, -200}), {220, 0, 0}, {0, -190}));
     tutorial._tutorialGroup.push_back(Hint(lessons.Owner(), "ZoomHint", "Pinch to zoom in (mouse: wheel)",
                                            Place::Centre({10, 10}, {0, -200}), {0, 60, 0}, {0, -190}));
     tutorial._tutorialGroup.push_back(
-        Hint(lessons.Owner(), "FireHint", "Now tap FIRE!", fire, {0, 30, 0}, {-360, 120}));
+        Hint(lessons.Owner(), "FireHint", "Now tap FIRE!", fire, {0, 30, 0}, {-300, 250}));
 
     auto& ammo = Fill(root, "AmmoTutorial");
     auto& steps = ammo.Owner().AddComponent<AmmoTutorial>();
     auto slot = [](int id) { return Place::At({0, 0}, {24 + 68 + id * 146.0f, Banner + 60}, {10, 10}); };
     steps.Tut1 = Hint(ammo.Owner(), "Tut1", "Tap the homing torpedo", slot(1), {0, 30, 0}, {230, 330});
-    steps.Tut2 = Hint(ammo.Owner(), "Tut2", "Now fire it!", fire, {0, 30, 0}, {-360, 120});
+    steps.Tut2 = Hint(ammo.Owner(), "Tut2", "Now fire it!", fire, {0, 30, 0}, {-300, 250});
     steps.Tut11 = Hint(ammo.Owner(), "Tut11", "It steers itself to the target", Place::Centre({10, 10}, {0, -120}),
                        {0, 0, 0}, {0, 0});
     if (auto hand = steps.Tut11->Find("Hand"))
@@ -512,8 +514,13 @@ Ref<SceneObject> BuildGameplayMenu()
     auto [root, menu] = View<GameplayMenu>("GameplayMenu", EUILayer::Background);
     auto tone = SkinTone();
     auto& rootRect = *root->GetComponent<RectTransform>();
-    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLeft", true));
-    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitRight", false));
+    // One flash for each place on the ship where a shell can land: port and starboard amidships,
+    // the bow, and port and starboard aft.
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLeft", Place::At({0, 0.5f}, {90, 0}, {180, 2200})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitRight", Place::At({1, 0.5f}, {-90, 0}, {180, 2200})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitFront", Place::At({0.5f, 1}, {0, -90}, {1300, 180})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLowLeft", Place::At({0, 0}, {90, 500}, {180, 1000})));
+    menu->_hitAnimation.push_back(EdgeFlash(*root, "HitLowRight", Place::At({1, 0}, {-90, 500}, {180, 1000})));
     BuildMiddle(*root, *menu, rootRect);
     BuildTopBar(*root, *menu);
     BuildBottom(*root, *menu);

@@ -7,10 +7,13 @@
 #include "engine/ui/Label.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/torpedo/PlayerController.h"
+#include "game/meta/ProfileLabels.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/GAController.h"
 #include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
+
+#include <array>
 
 namespace Korvane
 {
@@ -138,7 +141,12 @@ void SwitchAmmoButton::Refresh()
     {
         showVideo(false);
         if (RemainLable)
-            RemainLable->SetColor(RemainColors[std::clamp(UserData::GetSkin(), 0, 2)]);
+        {
+            Engine::Color colour = Engine::Colors::White;
+            if (auto style = RemainLable->GetComponent<StageSkinText>(); style && !style->Colors.empty())
+                colour = style->Colors[std::clamp<std::size_t>(UserData::GetSkin(), 0, style->Colors.size() - 1)];
+            RemainLable->SetColor(colour);
+        }
         StopPulse();
     }
     else if (n <= 0)

@@ -4,11 +4,8 @@
 // special torpedoes before stage 5.
 #pragma once
 
-#include "engine/ui/Color.h"
 #include "framework/ui/BaseUIView.h"
 #include "game/Prelude.h"
-
-#include <array>
 
 namespace Engine
 {
@@ -25,10 +22,9 @@ public:
     int ID = 0;
     Ref<SceneObject> ActiveFrame, InactiveFrame;
     Ref<SceneObject> LockFrame;
+    // Carries a stage-skin text style whose colours the count takes when it is not low.
     Ref<Engine::Label> RemainLable;
     Ref<SceneObject> VideoButton;
-    // The count's colour in each of the three stage skins.
-    std::array<Engine::Color, 3> RemainColors{Engine::Colors::White, Engine::Colors::White, Engine::Colors::White};
 
     bool Rewarded() const { return _rewarded; }
     void Refresh();

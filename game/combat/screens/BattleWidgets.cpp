@@ -206,21 +206,28 @@ void HitUi::ShotHitUI()
 {
     if (!IsActiveAndEnabled() || !_gotHitUI)
         return;
-    for (auto& fx : _hitFx)
-        if (fx)
-        {
-            fx->Restart();
-            fx->Play();
-        }
-    _gotHitUI->SetActive(true);
-    _crShowHit.Kill();
-    _crShowHit = Tweens::Sequence(*this).AppendInterval(_perfectShotShowTime).AppendCallback([this] {
-        if (_gotHitUI)
-            _gotHitUI->SetActive(false);
+    try
+    {
         for (auto& fx : _hitFx)
             if (fx)
-                fx->Rewind();
-    });
+            {
+                fx->Restart();
+                fx->Play();
+            }
+        _gotHitUI->SetActive(true);
+        _crShowHit.Kill();
+        _crShowHit = Tweens::Sequence(*this).AppendInterval(_perfectShotShowTime).AppendCallback([this] {
+            if (_gotHitUI)
+                _gotHitUI->SetActive(false);
+            for (auto& fx : _hitFx)
+                if (fx)
+                    fx->Rewind();
+        });
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Info(error.what());
+    }
 }
 
 void HitUi::ShowPerfectShotUi()

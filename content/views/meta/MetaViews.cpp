@@ -1,0 +1,341 @@
+#include "content/views/meta/MetaViews.h"
+
+#include "content/kit/Kit.h"
+#include "content/views/Views.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/storage/Resources.h"
+#include "engine/tween/TweenAnimation.h"
+#include "game/meta/CoinFx.h"
+#include "game/meta/HomeMenu.h"
+#include "game/meta/LoseMenu.h"
+#include "game/meta/ProfileLabels.h"
+#include "game/meta/WinMenu.h"
+#include "game/profile/Localization.h"
+#include "game/profile/UserData.h"
+
+namespace Korvane::Content
+{
+namespace
+{
+using namespace Kit;
+
+Tone StageTone()
+{
+    switch (UserData::GetSkin())
+    {
+    case 1:
+        return Tone::Danger;
+    case 2:
+        return Tone::Violet;
+    default:
+        return Tone::Navy;
+    }
+}
+
+Ref<Engine::Label> R(Engine::Label& label)
+{
+    return Ref<Engine::Label>(&label);
+}
+
+Ref<Engine::Button> R(Engine::Button& button)
+{
+    return Ref<Engine::Button>(&button);
+}
+
+// A translated text with a number in place of its {0}, in every language.
+Label& Numbered(SceneObject& parent, const std::string& name, const std::string& text, int number, const Place& place,
+                float size)
+{
+    auto& label = Text(parent, name, text, place, size);
+    auto fill = [number](std::string& format) {
+        if (auto at = format.find("{0}"); at != std::string::npos)
+            format.replace(at, 3, std::to_string(number));
+    };
+    std::string english = text;
+    fill(english);
+    label.SetText(english);
+    if (auto localize = label.Owner().GetComponent<LocalizeTMP>())
+        for (auto* field : {&localize->JP, &localize->PS, &localize->CNS, &localize->CNT})
+            fill(*field);
+    return label;
+}
+
+// The sea-blue wash behind a result screen.
+void Wash(SceneObject& root, Tone tone)
+{
+    auto& dim = Backdrop(root);
+    (void)dim;
+    Picture(root, "Glow", "circle", Place::Centre({1500, 1500}, {0, 220}),
+            tone == Tone::Navy     ? Color{0.12f, 0.35f, 0.62f, 0.35f}
+            : tone == Tone::Danger ? Color{0.6f, 0.16f, 0.12f, 0.35f}
+                                   : Color{0.42f, 0.2f, 0.62f, 0.35f});
+}
+
+// The top row: lives, the coin counter the coins fly to, and the gems. Returns the coin icon.
+SceneObject& Counters(SceneObject& root, bool withLives)
+{
+    auto& bar = Rect(root, "TopBar", Place::Top({1040, 110}, 40)).Owner();
+    if (withLives)
+    {
+        auto& lives = Stat(bar, "Lives", "heart", Place::At({0, 0.5f}, {160, 0}, {300, 90}), "5");
+        auto& heart = lives.Owner().AddComponent<HeartLabel>();
+        heart._labelCD = R(Countdown(bar, "LivesCountdown", Place::At({0, 0}, {190, -34}, {240, 56}), 34));
+    }
+    auto& coins = Stat(bar, "Coins", "coin", Place::At({0.5f, 0.5f}, {withLives ? 20.0f : -150.0f, 0}, {320, 90}));
+    coins.Owner().AddComponent<CoinLable>();
+    auto& gems = Stat(bar, "Gems", "gem", Place::At({1, 0.5f}, {-160, 0}, {280, 90}));
+    gems.Owner().AddComponent<GemLabel>();
+    return coins.Owner().Parent()->Child(0);
+}
+
+// The multiplier gauge: a fan of slots around a pivot, and a pointer that swings across them.
+void Wheel(SceneObject& parent, WinMenu& view)
+{
+    auto& wheel = Rect(parent, "Wheel", Place::Centre({900, 460})).Owner();
+    struct Slot
+    {
+        const char* name;
+        float degrees;
+        Color colour;
+    };
+    const Slot slots[] = {{"X2", 56, {0.35f, 0.62f, 0.95f, 1}},
+                          {"X3", 28, {0.28f, 0.8f, 0.45f, 1}},
+                          {"X5", 0, {1.0f, 0.76f, 0.16f, 1}},
+                          {"X3", -28, {0.28f, 0.8f, 0.45f, 1}},
+                          {"X2", -56, {0.35f, 0.62f, 0.95f, 1}}};
+    const Vector2 pivotAt{0, -200};
+    const float radius = 270;
+    for (const auto& slot : slots)
+    {
+        const float radians = glm::radians(slot.degrees);
+        const Vector2 at = pivotAt + Vector2(-radius * std::sin(radians), radius * std::cos(radians));
+        auto& cell = Picture(wheel, slot.name, "rounded", Place::Centre({124, 130}, at), slot.colour, true);
+        cell.Owner().transform.SetLocalEulerAngles({0, 0, slot.degrees});
+        // The highlight is the slot's first child.
+        auto& highlight = Picture(cell.Owner(), "Highlight", "rim", Place::Centre({142, 148}), Palette::Text, true);
+        highlight.Owner().SetActive(false);
+        Text(cell.Owner(), "Value", std::string("x") + (slot.name + 1), Place::Centre({120, 80}), 54, false);
+        cell.Owner().AddComponent<Engine::BoxCollider2D>(Vector2(118, 124)).isTrigger = true;
+    }
+    auto& pivot = Rect(wheel, "Pivot", Place::Centre({10, 10}, pivotAt)).Owner();
+    Picture(pivot, "Hub", "circle", Place::Centre({70, 70}), {0.9f, 0.92f, 1, 1});
+    Picture(pivot, "Needle", "rounded", Place::Centre({16, 160}, {0, 90}), {0.9f, 0.92f, 1, 1}, true);
+    Icon(pivot, "Pointer", "arrow_up", Place::Centre({70, 80}, {0, 180}));
+    // The pointer's tip sits in the slots' ring: what it touches there is the multiplier.
+    auto& tip = Rect(pivot, "Routlett", Place::Centre({20, 20}, {0, radius})).Owner();
+    auto& arrow = tip.AddComponent<RoutlettArrow>();
+    tip.AddComponent<Engine::CircleCollider2D>(8.0f).isTrigger = true;
+    pivot.transform.SetLocalEulerAngles({0, 0, 68});
+    auto& swing = pivot.AddComponent<Engine::TweenAnimation>();
+    swing.kind = Engine::TweenKind::LocalRotate;
+    swing.endValue = {0, 0, -68};
+    swing.duration = 1.2f;
+    swing.loops = -1;
+    swing.loopType = Engine::LoopType::Yoyo;
+    swing.ease = Engine::Ease::InOutSine;
+    view._routlett = Ref<RoutlettArrow>(&arrow);
+    view._arrow = Ref<Engine::TweenAnimation>(&swing);
+}
+}
+
+Ref<SceneObject> BuildFlyingCoin()
+{
+    auto& rect = RectTransform::Create("Coin");
+    rect.SetSizeDelta({84, 84});
+    auto& image = rect.Owner().AddComponent<Image>();
+    image.SetSprite("coin");
+    image.SetRaycastTarget(false);
+    return Ref<SceneObject>(&rect.Owner());
+}
+
+Ref<SceneObject> BuildWinMenu()
+{
+    auto [root, view] = View<WinMenu>("WinMenu", EUILayer::Popup);
+    const Tone tone = StageTone();
+    Wash(*root, tone);
+    view->_targetCoinUI = Ref<SceneObject>(&Counters(*root, false));
+
+    auto& banner = Card(*root, "Banner", Place::Top({900, 260}, 200), tone);
+    view->_stageLevelTMP = R(Text(banner, "StageLevel", "STAGE 1", Place::Top({800, 70}, 24), 48, false));
+    auto& title = Text(banner, "Title", "VICTORY!", Place::Centre({820, 130}, {0, -30}), 110);
+    title.SetColor(Palette::Gold);
+    PopIn(banner);
+
+    auto& body = Card(*root, "Body", Place::Centre({960, 800}, {0, 90}), tone);
+    auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 16)).Owner();
+    Icon(sunk, "ShipIcon", "ship", Place::At({0, 0.5f}, {70, 0}, {120, 90}));
+    Text(sunk, "SunkLabel", "Ships sunk", Place::At({0, 0.5f}, {360, 0}, {420, 90}), 46);
+    view->_enemyKilledCountTMP =
+        R(Text(sunk, "EnemyKilledCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false));
+    auto& reward = Rect(body, "Reward", Place::Top({860, 150}, 120)).Owner();
+    auto& coin = Icon(reward, "RewardCoin", "coin", Place::At({0.5f, 0.5f}, {-200, 0}, {130, 130}));
+    view->_startUI = Ref<SceneObject>(&coin.Owner());
+    auto& amount = Text(reward, "RewardAmount", "200", Place::At({0.5f, 0.5f}, {80, 0}, {400, 140}), 100, false);
+    amount.SetColor(Palette::Gold);
+    view->_rewardTMP = R(amount);
+
+    auto& group1 = Rect(body, "Group1", Place::Centre({900, 480}, {0, -110})).Owner();
+    Text(group1, "GaugeHint", "Stop the pointer to multiply your reward!", Place::Top({860, 80}, 0), 36);
+    Wheel(group1, *view);
+    view->_group1 = Ref<SceneObject>(&group1);
+
+    auto& group3 = Rect(body, "Group3", Place::Centre({900, 480}, {0, -110})).Owner();
+    auto& badge = Text(group3, "RewardMultiply", "x2", Place::Centre({600, 220}, {0, 140}), 180, false);
+    badge.SetColor(Palette::Gold);
+    badge.SetOutlineWidth(4);
+    view->_rewardMultiplyTMP = R(badge);
+    view->_claimButton = R(PrimaryButton(group3, "ClaimButton", "Collect", Place::Centre({620, 170}, {0, -120})));
+    view->_group3 = Ref<SceneObject>(&group3);
+    group3.SetActive(false);
+
+    auto& group2 = Rect(*root, "Group2", Place::Bottom({1000, 420}, 190)).Owner();
+    auto& video = VideoButton(group2, "VideoButton", "", Place::Top({760, 190}, 0));
+    view->_videoButton = R(video);
+    view->_multiplyTMP.push_back(
+        R(Text(video.Owner(), "Multiply", "400", Place::Centre({360, 120}, {110, 4}), 80, false)));
+    auto& home = Button(group2, "HomeButton", "Collect", Place::Bottom({440, 120}, 40), ButtonStyle::Secondary);
+    view->_homeButton = R(home);
+    view->_group2 = Ref<SceneObject>(&group2);
+
+    auto& ranking = Rect(*root, "RankingPopup", Place::Centre({10, 10})).Owner();
+    ranking.SetActive(false);
+    view->RankingPopup = Ref<SceneObject>(&ranking);
+    return root;
+}
+
+Ref<SceneObject> BuildLoseMenu()
+{
+    auto [root, view] = View<LoseMenu>("LoseMenu", EUILayer::Popup);
+    const Tone tone = StageTone();
+    Wash(*root, Tone::Danger);
+    auto& banner = Card(*root, "Banner", Place::Top({900, 260}, 200), tone);
+    view->_stageLevelTMP.push_back(R(Text(banner, "StageLevel", "STAGE 1", Place::Top({800, 70}, 24), 48, false)));
+    auto& title = Text(banner, "Title", "DEFEAT", Place::Centre({820, 130}, {0, -30}), 110);
+    title.SetColor({1, 0.42f, 0.36f, 1});
+    PopIn(banner);
+
+    auto& body = Card(*root, "Body", Place::Centre({960, 700}, {0, 80}), tone);
+    Icon(body, "Wreck", "ship", Place::Top({300, 220}, 40)).SetColor({0.7f, 0.7f, 0.75f, 0.9f});
+    auto& left = Rect(body, "Left", Place::Top({860, 110}, 290)).Owner();
+    Text(left, "LeftLabel", "Ships left", Place::At({0, 0.5f}, {280, 0}, {520, 90}), 46);
+    view->_enemyRemainingCountTMP.push_back(
+        R(Text(left, "EnemyRemainingCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false)));
+    auto& missed = Rect(body, "Missed", Place::Top({860, 120}, 420)).Owner();
+    Text(missed, "MissedLabel", "Reward missed", Place::At({0, 0.5f}, {280, 0}, {520, 90}), 46);
+    Icon(missed, "MissedCoin", "coin", Place::At({1, 0.5f}, {-250, 0}, {90, 90}));
+    auto& reward = Text(missed, "RewardAmount", "0", Place::At({1, 0.5f}, {-100, 0}, {220, 100}), 64, false);
+    reward.SetColor(Palette::Gold);
+    view->_rewardTMP = R(reward);
+
+    view->_retryButton = R(PrimaryButton(*root, "RetryButton", "Back", Place::Bottom({620, 170}, 300)));
+    return root;
+}
+
+Ref<SceneObject> BuildHomeMenu()
+{
+    auto [root, view] = View<HomeMenu>("HomeMenu", EUILayer::Menu);
+    const Tone tone = StageTone();
+    Counters(*root, true);
+
+    // The ship at sea shows through the middle; a name plate above it.
+    auto& title = Text(*root, "GameName", "KORVANE", Place::Top({900, 160}, 180), 130, false);
+    title.SetColor(Palette::Gold);
+    title.SetOutlineWidth(3.5f);
+    Icon(*root, "Ship", "ship", Place::Centre({560, 420}, {0, 120}));
+
+    struct Feature
+    {
+        const char* name;
+        const char* icon;
+        const char* text;
+        int openAt;
+        bool left;
+    };
+    const Feature features[] = {
+        {"LoginBonusButton", "calendar", "Daily", 4, true}, {"MissionsButton", "missions", "Missions", 12, true},
+        {"RouletteButton", "wheel", "Spin", 15, true},      {"ChestsButton", "chest", "Chests", 14, true},
+        {"IslandButton", "island", "Island", 25, false},    {"MapButton", "map", "Map", 0, false},
+        {"StreakButton", "flame", "Streak", 30, false},
+    };
+    int rows[2] = {0, 0};
+    for (const auto& feature : features)
+    {
+        int& row = rows[feature.left ? 0 : 1];
+        Vector2 at{feature.left ? 100.0f : -100.0f, -380.0f - 215.0f * row++};
+        auto& slot =
+            Rect(*root, std::string(feature.name) + "Slot", Place::At({feature.left ? 0.0f : 1.0f, 1}, at, {170, 170}))
+                .Owner();
+        auto& button = RoundButton(slot, feature.name, feature.icon, Place::Centre({150, 150}, {0, 14}));
+        Text(button.Owner(), "Caption", feature.text, Place::Bottom({200, 50}, -44), 32);
+        auto& lock = Rect(slot, "Locked", Place::Centre({170, 170})).Owner();
+        Picture(lock, "Plate", "circle", Place::Centre({150, 150}, {0, 14}), {0.03f, 0.07f, 0.16f, 0.8f});
+        Icon(lock, "Lock", "lock", Place::Centre({70, 80}, {0, 26}));
+        Numbered(lock, "OpensAt", "Stage {0}", feature.openAt + 1, Place::Bottom({200, 50}, -44), 32);
+        auto& gate = slot.AddComponent<FeatureGate>();
+        gate.openAt = feature.openAt;
+        gate.unlocked = Ref<SceneObject>(&button.Owner());
+        gate.locked = Ref<SceneObject>(&lock);
+    }
+
+    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({10, 10}, 600)).Owner();
+    view->UpgradeGroup = Ref<SceneObject>(&upgrades);
+    auto& lives = Rect(*root, "LivesPopup", Place::Centre({10, 10})).Owner();
+    lives.SetActive(false);
+    view->LivesPopup = Ref<SceneObject>(&lives);
+    auto& coinFx = Rect(*root, "CoinFx", Place::Centre({10, 10})).Owner();
+    coinFx.SetActive(false);
+    view->CoinFx = Ref<SceneObject>(&coinFx);
+    auto& video = Rect(*root, "Video", Place::At({1, 0}, {-110, 560}, {170, 170})).Owner();
+    RoundButton(video, "VideoShip", "play", Place::Centre({150, 150}), ButtonStyle::Video);
+    view->Video = Ref<SceneObject>(&video);
+
+    auto& play = PrimaryButton(*root, "PlayButton", "", Place::Bottom({680, 200}, 330));
+    view->_playButton = R(play);
+    view->PlayLabel = R(Text(play.Owner(), "PlayLabel", "STAGE 1", Place::Centre({600, 140}, {0, 6}), 84, false));
+
+    // The navigation bar.
+    auto& bar = Card(*root, "NavigationBar", Place::Bottom({1080, 170}, 150), tone);
+    auto& nav = bar.AddComponent<MainMenu>();
+    nav.IsAtHome = true;
+    struct Tab
+    {
+        const char* name;
+        const char* icon;
+        const char* text;
+        float x;
+        Ref<Engine::Button> MainMenu::*button;
+        Ref<SceneObject> MainMenu::*lock;
+    };
+    const Tab tabs[] = {{"Ammo", "torpedo", "Ammo", -390, &MainMenu::Ammo, &MainMenu::AmmoLock},
+                        {"Home", "home", "Home", -130, &MainMenu::Home, nullptr},
+                        {"Ranking", "trophy", "Ranking", 130, &MainMenu::Ranking, &MainMenu::RankingLock},
+                        {"Chest", "chest", "Chest", 390, &MainMenu::Chest, &MainMenu::ChestLock}};
+    for (const auto& tab : tabs)
+    {
+        auto& slot = Rect(bar, std::string(tab.name) + "Tab", Place::Centre({240, 150}, {tab.x, 0})).Owner();
+        auto& button = Button(slot, std::string(tab.name) + "Button", "", Place::Centre({230, 140}),
+                              tab.lock ? ButtonStyle::Secondary : ButtonStyle::Primary, tab.icon);
+        Text(button.Owner(), "Caption", tab.text, Place::Bottom({220, 44}, 4), 30);
+        nav.*tab.button = R(button);
+        if (tab.lock)
+        {
+            auto& lock = Rect(slot, std::string(tab.name) + "Lock", Place::Centre({230, 140})).Owner();
+            Picture(lock, "Plate", "rounded", Place::Centre({230, 140}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+            Icon(lock, "Lock", "lock", Place::Centre({60, 70}, {0, 12}));
+            Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
+            nav.*tab.lock = Ref<SceneObject>(&lock);
+        }
+    }
+    return root;
+}
+
+void RegisterMetaViews()
+{
+    auto add = [](const char* identifier, Ref<SceneObject> (*build)()) {
+        Engine::Resources::Register(std::string(ViewFolder) + "/" + identifier, build);
+    };
+    add("WinMenu", BuildWinMenu);
+    add("LoseMenu", BuildLoseMenu);
+    add("HomeMenu", BuildHomeMenu);
+}
+}

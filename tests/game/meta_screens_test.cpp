@@ -1,0 +1,418 @@
+// The win, lose and home screens and the coin flight, driven through the real game: the screens
+// open through the view manager and their buttons take the real pointer.
+#include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/UIManager.h"
+#include "game/meta/CoinFx.h"
+#include "game/meta/HomeMenu.h"
+#include "game/meta/LoseMenu.h"
+#include "game/meta/ProfileLabels.h"
+#include "game/meta/WinMenu.h"
+#include "game/profile/MissionCounters.h"
+#include "game/profile/UserData.h"
+#include "tools/playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+using namespace Korvane;
+
+namespace
+{
+class MetaScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        Start();
+        Run("tap AcceptButton");
+        Run("wait 3");
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Start(const std::string& language = "en")
+    {
+        Host::HeadlessOptions options;
+        options.dataFolder = folder.string();
+        options.language = language;
+        driver = std::make_unique<Playtest::Driver>(options);
+        Run("wait 1");
+    }
+    nlohmann::json Run(const std::string& line)
+    {
+        auto answer = driver->Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    UserData& User() { return *UserData::I(); }
+    void SetLevel(int index, int max)
+    {
+        User().SetLevelMax(max);
+        User().SetLevelIndex(index);
+    }
+    template <class T>
+    T* Open(const char* identifier)
+    {
+        auto* view = UIManager::I()->Open<T>(identifier);
+        Run("wait 0.1");
+        return view;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Playtest::Driver> driver;
+};
+
+TEST_F(MetaScreens, EveryPaymentCreditsItsWholeAmountOnce)
+{
+    auto coins = CoinFx::Instance();
+    ASSERT_TRUE(coins);
+    auto& from = UIManager::I()->RootCanvas().Owner().transform;
+    struct Case
+    {
+        int value;
+        int earnedBySteps;
+    };
+    for (Case c : {Case{200, 200}, Case{25, 20}, Case{7, 0}})
+    {
+        const int cash = User().Cash();
+        coins->SpawnCoins(from, c.value, from, 1);
+        Run("wait 0.5");
+        EXPECT_LT(User().Cash(), cash + c.value) << c.value << " is still in the air";
+        Run("wait 1");
+        EXPECT_EQ(User().Cash(), cash + c.value) << c.value;
+        EXPECT_EQ(coins->Outstanding(), 0);
+    }
+    // Two payments that overlap each pay their own.
+    int cash = User().Cash();
+    coins->SpawnCoins(from, 100, from, 1);
+    Run("wait 0.1");
+    coins->SpawnCoins(from, 55, from, 1);
+    Run("wait 2");
+    EXPECT_EQ(User().Cash(), cash + 155);
+    // Cut short: what is left is credited at once, and nothing lands twice afterwards.
+    cash = User().Cash();
+    coins->SpawnCoins(from, 300, from, 1);
+    Run("wait 0.75");
+    coins->Owner().SetActive(false);
+    EXPECT_EQ(User().Cash(), cash + 300);
+    coins->Owner().SetActive(true);
+    Run("wait 2");
+    EXPECT_EQ(User().Cash(), cash + 300);
+}
+
+TEST_F(MetaScreens, AClaimRightAfterTheVideoPaysTheMultipliedRewardOnce)
+{
+    SetLevel(6, 6);
+    auto* win = Open<WinMenu>("WinMenu");
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->_reward, 260);
+    EXPECT_EQ(User().LevelIndex(), 7);
+    Run("ads reward");
+    Run("tap VideoButton");
+    // Step until the video has answered, then claim at once, well inside the count-up.
+    for (int i = 0; i < 200 && !win->_group3->ActiveSelf(); ++i)
+        Run("wait 0.02");
+    ASSERT_TRUE(win->_group3->ActiveSelf());
+    const std::int64_t multiplied = 260LL * win->_routlett->Multiple;
+    EXPECT_GE(win->_routlett->Multiple, 2);
+    const int cash = User().Cash();
+    Run("tap ClaimButton");
+    Run("wait 2");
+    EXPECT_EQ(User().Cash(), cash + multiplied);
+    EXPECT_FALSE(win->_claimButton->Interactable());
+    win->OnClaim();
+    Run("wait 2");
+    EXPECT_EQ(User().Cash(), cash + multiplied) << "a second claim pays nothing";
+}
+
+TEST_F(MetaScreens, ThePointerSwingsAcrossTheSlotsAndThePreviewFollowsIt)
+{
+    SetLevel(9, 9);
+    auto* win = Open<WinMenu>("WinMenu");
+    ASSERT_TRUE(win);
+    // Values entered after the first slot change; 2 is also where it starts.
+    std::set<int> seen;
+    bool moved = false;
+    bool highlighted = false;
+    for (int i = 0; i < 150; ++i)
+    {
+        Run("wait 0.02");
+        moved = moved || win->_routlett->Multiple != 2;
+        if (moved)
+            seen.insert(win->_routlett->Multiple);
+        EXPECT_EQ(win->_multiplyTMP[0]->Text(), std::to_string(290 * win->_routlett->Multiple));
+        for (auto* slot : win->_routlett->Owner().Parent()->Parent()->ChildrenSnapshot())
+            if (slot->Name() == "X5" && slot->Child(0).ActiveSelf())
+                highlighted = true;
+    }
+    EXPECT_EQ(seen, (std::set<int>{2, 3, 5}));
+    EXPECT_TRUE(highlighted) << "the slot under the pointer lights up";
+    // A stopped pointer keeps its slot, and the preview keeps its product.
+    Run("ads fail");
+    Run("tap VideoButton");
+    Run("wait 2");
+    const int stopped = win->_routlett->Multiple;
+    Run("wait 1");
+    EXPECT_EQ(win->_routlett->Multiple, stopped);
+    EXPECT_EQ(win->_multiplyTMP[0]->Text(), std::to_string(290 * stopped));
+}
+
+TEST_F(MetaScreens, AFailedVideoPaysNothingAndTheHomeButtonPaysTheRewardAndGoesHome)
+{
+    SetLevel(0, 0);
+    auto* win = Open<WinMenu>("WinMenu");
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->_reward, 200);
+    EXPECT_FALSE(win->RankingPopup->ActiveSelf()) << "no leaderboard after the tutorial";
+    const int cash = User().Cash();
+    Run("ads fail");
+    Run("tap VideoButton");
+    Run("wait 0.2");
+    EXPECT_FALSE(win->_videoButton->Interactable()) << "the buttons wait for the answer";
+    Run("wait 3");
+    EXPECT_TRUE(win->_group1->ActiveSelf());
+    EXPECT_TRUE(win->_videoButton->Interactable());
+    EXPECT_EQ(User().Cash(), cash);
+    Run("tap HomeButton");
+    Run("wait 5");
+    EXPECT_EQ(User().Cash(), cash + 200);
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
+}
+
+TEST_F(MetaScreens, QuittingOnTheWinScreenKeepsTheRewardWithTheLevel)
+{
+    SetLevel(3, 3);
+    ASSERT_TRUE(Open<WinMenu>("WinMenu"));
+    const int cash = User().Cash();
+    driver->Quit();
+    driver.reset();
+    Start();
+    EXPECT_EQ(User().LevelIndex(), 4);
+    EXPECT_EQ(User().Cash(), cash + 230);
+}
+
+TEST_F(MetaScreens, QuittingWithCoinsInTheAirKeepsThemAll)
+{
+    SetLevel(3, 3);
+    ASSERT_TRUE(Open<WinMenu>("WinMenu"));
+    const int cash = User().Cash();
+    Run("tap HomeButton");
+    Run("wait 0.4");
+    driver->Quit();
+    driver.reset();
+    Start();
+    EXPECT_EQ(User().Cash(), cash + 230);
+}
+
+TEST_F(MetaScreens, ThePlayButtonNamesTheStageItStarts)
+{
+    // A replay from the map: the current stage stands below the highest one reached.
+    SetLevel(2, 9);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->PlayLabel->Text(), "STAGE 3");
+}
+
+TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeature)
+{
+    struct Case
+    {
+        int levelMax;
+        bool ammo, ranking, chest;
+    };
+    for (Case c : {Case{1, false, false, false}, Case{2, false, true, false}, Case{4, false, true, false},
+                   Case{5, true, true, false}, Case{13, true, true, false}, Case{14, true, true, true}})
+    {
+        UIManager::I()->Close("HomeMenu", true);
+        Run("wait 0.1");
+        SetLevel(c.levelMax, c.levelMax);
+        auto* home = Open<HomeMenu>("HomeMenu");
+        ASSERT_TRUE(home);
+        auto nav = home->Owner().GetComponentInChildren<MainMenu>();
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(nav->Ammo->Owner().ActiveSelf(), c.ammo) << c.levelMax;
+        EXPECT_EQ(nav->AmmoLock->ActiveSelf(), !c.ammo) << c.levelMax;
+        EXPECT_EQ(nav->Ranking->Owner().ActiveSelf(), c.ranking) << c.levelMax;
+        EXPECT_EQ(nav->Chest->Owner().ActiveSelf(), c.chest) << c.levelMax;
+    }
+}
+
+TEST_F(MetaScreens, PlayWithoutLivesOpensTheLivesPopup)
+{
+    SetLevel(2, 2);
+    UserData::SetLives(0);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    Run("tap PlayButton");
+    Run("wait 0.5");
+    EXPECT_TRUE(home->LivesPopup->ActiveSelf());
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+}
+
+TEST_F(MetaScreens, WinningAdvancesTheLevelCountsTheWinAndRaisesTheStreakFromStageThirtyOne)
+{
+    struct Case
+    {
+        int index, max, rank;
+        int streakAfter;
+        bool rankingPopup;
+        int levelMaxAfter;
+    };
+    UserData::SetWinStreak(4);
+    // Level 29 is below the streak's start, 30 counts; a replay below the highest stage keeps it.
+    for (Case c : {Case{29, 29, 5, 4, true, 30}, Case{30, 30, 1, 5, false, 31}, Case{12, 31, 3, 5, true, 31}})
+    {
+        UIManager::I()->Close("WinMenu", true);
+        SetLevel(c.index, c.max);
+        UserData::SetUserRanking(c.rank);
+        const int won = Engine::Preferences::GetInt(std::string(MissionCounters::StageWon[0]), 0);
+        const int cleared = UserData::GetClearStage();
+        auto* win = Open<WinMenu>("WinMenu");
+        ASSERT_TRUE(win);
+        EXPECT_EQ(UserData::GetWinStreak(), c.streakAfter) << c.index;
+        EXPECT_EQ(win->RankingPopup->ActiveSelf(), c.rankingPopup) << c.index;
+        EXPECT_EQ(User().LevelIndex(), c.index + 1);
+        EXPECT_EQ(User().LevelMax(), c.levelMaxAfter) << c.index;
+        EXPECT_EQ(win->_reward, c.index * 10 + 200);
+        EXPECT_EQ(win->_stageLevelTMP->Text(), "STAGE " + std::to_string(c.index + 1));
+        EXPECT_EQ(UserData::GetClearStage(), cleared + 1);
+        EXPECT_EQ(Engine::Preferences::GetInt(std::string(MissionCounters::StageWon[0]), 0), won + 1);
+        EXPECT_TRUE(UserData::ShowRanking);
+    }
+}
+
+TEST_F(MetaScreens, LosingEndsTheStreakAndAFailedIslandEventGoesBackToTheIsland)
+{
+    struct Case
+    {
+        int streak;
+        bool tornadoFail;
+    };
+    for (Case c : {Case{10, true}, Case{9, false}})
+    {
+        UIManager::I()->Close("LoseMenu", true);
+        UserData::ShowTornadoFail = false;
+        UserData::SetWinStreak(c.streak);
+        SetLevel(0, 0);
+        auto* lose = Open<LoseMenu>("LoseMenu");
+        ASSERT_TRUE(lose);
+        EXPECT_EQ(UserData::ShowTornadoFail, c.tornadoFail) << c.streak;
+        EXPECT_EQ(UserData::GetWinStreak(), 0);
+        EXPECT_EQ(lose->_stageLevelTMP[0]->Text(), "STAGE 1");
+        EXPECT_EQ(User().LevelIndex(), 0) << "a loss does not advance";
+    }
+    Run("tap RetryButton");
+    Run("wait 3");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("LoseMenu"));
+
+    UIManager::I()->Close("HomeMenu", true);
+    UserData::SetIslandQuestStatus(1);
+    ASSERT_TRUE(Open<LoseMenu>("LoseMenu"));
+    Run("tap RetryButton");
+    Run("wait 0.5");
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 3);
+    EXPECT_TRUE(UserData::ShowIsland);
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("LoseMenu"));
+    const double hours = (UserData::LoadIslandQuestTime() - Engine::DateTime::UtcNow()).TotalHours();
+    EXPECT_NEAR(hours, 3, 0.01);
+}
+
+TEST_F(MetaScreens, TheCountersFollowTheProfile)
+{
+    SetLevel(5, 5);
+    User().SetCash(120);
+    UserData::SetLives(5);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    auto coins = home->Owner().GetComponentInChildren<CoinLable>();
+    auto hearts = home->Owner().GetComponentInChildren<HeartLabel>();
+    ASSERT_TRUE(coins && hearts);
+    EXPECT_EQ(coins->_lbl->Text(), "120");
+    User().AddCash(30, true);
+    EXPECT_EQ(coins->_lbl->Text(), "150");
+    Run("wait 0.1");
+    EXPECT_EQ(hearts->_labelCD->Text(), "FULL");
+    struct Case
+    {
+        int seconds;
+        const char* shown;
+    };
+    UserData::SetLives(4);
+    for (Case c : {Case{899, "14:59"}, Case{3600, "60:00"}, Case{5, "00:05"}})
+    {
+        UserData::SetLivesCountdown(c.seconds);
+        hearts->OnUpdate();
+        EXPECT_EQ(hearts->_labelCD->Text(), c.shown);
+        EXPECT_EQ(hearts->_label->Text(), "4");
+    }
+    UserData::SetLives(5);
+    hearts->OnUpdate();
+    EXPECT_EQ(hearts->_labelCD->Text(), "FULL") << "full replaces the countdown in the same frame";
+}
+
+TEST_F(MetaScreens, APriceButtonGreysOutBelowItsPriceButStaysPressable)
+{
+    auto object = SceneObject::Create("Price");
+    auto& image = object->AddComponent<Engine::Image>();
+    auto& button = object->AddComponent<Engine::Button>();
+    auto label = SceneObject::Create("Text", object.Get());
+    auto& text = label->AddComponent<Engine::Label>();
+    text.SetColor({1, 0.8f, 0, 1});
+    User().SetCash(499);
+    auto& price = object->AddComponent<ChangeSkinButton>();
+    price.Value = 500;
+    price.Active = "on";
+    price.Deactive = "off";
+    price.UpdateData(499);
+    EXPECT_EQ(image.Sprite(), "off");
+    EXPECT_TRUE(button.Interactable());
+    EXPECT_FLOAT_EQ(text.Color().a, 0.5f);
+    User().SetCash(500);
+    EXPECT_EQ(image.Sprite(), "on");
+    EXPECT_EQ(text.Color(), (Engine::Color{1, 0.8f, 0, 1}));
+}
+
+// Pictures of the screens, for a person to look at: KORVANE_SHOTS=<folder>.
+TEST_F(MetaScreens, Pictures)
+{
+    const char* shots = std::getenv("KORVANE_SHOTS");
+    if (!shots)
+        GTEST_SKIP() << "set KORVANE_SHOTS to a folder";
+    for (const char* language : {"en", "ja"})
+    {
+        driver.reset();
+        Start(language);
+        for (int level : {5, 24, 29})
+        {
+            SetLevel(level, level);
+            for (const char* screen : {"HomeMenu", "WinMenu", "LoseMenu"})
+            {
+                UIManager::I()->Close("HomeMenu", true);
+                UIManager::I()->Close("WinMenu", true);
+                UIManager::I()->Close("LoseMenu", true);
+                Run("wait 0.2");
+                SetLevel(level, level);
+                UIManager::I()->Open(screen);
+                Run("wait 1.3");
+                Run(fmt::format("shot {}/{}_{}_{}.png", shots, screen, language, level));
+            }
+        }
+    }
+}
+}
