@@ -1,4 +1,5 @@
 #include "tests/game/battle_fixture.h"
+#include <unistd.h>
 
 #include "content/Balance.h"
 #include "content/Settings.h"
@@ -84,7 +85,8 @@ void BattleFixture::SetUp()
 {
     Host::HeadlessOptions options;
     auto folder = std::filesystem::temp_directory_path() /
-                  ("korvane-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("korvane-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     options.dataFolder = folder.string();

@@ -9,6 +9,7 @@
 #include "game/combat/screens/BattleWidgets.h"
 #include "game/profile/GameDataController.h"
 #include "tests/game/battle_fixture.h"
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -281,7 +282,7 @@ class BattleInTheGame : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto folder = std::filesystem::temp_directory_path() / "korvane-battle-in-game";
+        auto folder = std::filesystem::temp_directory_path() / ("korvane-battle-in-game-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Host::HeadlessOptions options;

@@ -14,6 +14,7 @@
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,7 +34,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         Start();
         Run("tap AcceptButton");

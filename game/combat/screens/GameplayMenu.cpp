@@ -124,7 +124,7 @@ void GameplayMenu::OnCreate()
     wire(_pauseBtn, &GameplayMenu::OnPause);
     wire(_closePopupButton, &GameplayMenu::OnResume);
     wire(_resumeBtn, &GameplayMenu::OnResume);
-    wire(_quitBtn, &GameplayMenu::OnQuit);
+    wire(_quitBtn, &GameplayMenu::OnQuitButton);
     wire(_confirmBtn, &GameplayMenu::OnConfirmQuit);
     wire(_continueFree, &GameplayMenu::Continue);
     wire(_continueCoin, &GameplayMenu::OnContinueCoin);
@@ -492,7 +492,7 @@ void GameplayMenu::OnResume()
         Engine::Time::SetTimeScale(1);
 }
 
-void GameplayMenu::OnQuit()
+void GameplayMenu::OnQuitButton()
 {
     Show(_pauseG1, false);
     Show(_pauseG2, true);

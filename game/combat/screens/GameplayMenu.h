@@ -81,7 +81,7 @@ private:
     void OnFire();
     void OnPause();
     void OnResume();
-    void OnQuit();
+    void OnQuitButton();
     void OnConfirmQuit();
     void RefreshSoundButtons();
     void ShowReload(float remain, float full);
