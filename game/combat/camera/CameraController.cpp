@@ -7,8 +7,8 @@
 #include "engine/input/gestures/ScaleGestureRecognizer.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/torpedo/PlayerController.h"
 #include "game/profile/UserData.h"
@@ -116,8 +116,7 @@ void CameraController::OnPan()
 
 void CameraController::OnPinch()
 {
-    if (!IsActiveAndEnabled() || !Playing() || !_camera ||
-        _pinch->State() != Engine::GestureRecognizerState::Executing)
+    if (!IsActiveAndEnabled() || !Playing() || !_camera || _pinch->State() != Engine::GestureRecognizerState::Executing)
         return;
     float multiplier = _pinch->ScaleMultiplier();
     if (multiplier == 1)
@@ -188,7 +187,8 @@ void CameraController::AnimationDiveAtStart()
     auto from = Transform().Position();
     auto to = from - Vector3(0, _diveAmountAtStart, 0);
     _targetPos = from;
-    Tweens::To<Vector3>(*this, [this] { return _targetPos; }, [this](Vector3 value) { _targetPos = value; }, to, 5)
+    Tweens::To<Vector3>(
+        *this, [this] { return _targetPos; }, [this](Vector3 value) { _targetPos = value; }, to, 5)
         .SetEase(Ease::Linear);
 }
 }

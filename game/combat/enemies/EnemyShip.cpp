@@ -50,9 +50,8 @@ void EnemyShip::OnCreate()
     {
         _healthComp->maxHealth = _maxHealth;
         _healthComp->currentHealth = _maxHealth;
-        _healthComp->OnTakeDamage.Subscribe(this, [this](HealthComponent::DamageEvent event) {
-            OnDamaged(event.currentHealth, event.maxHealth);
-        });
+        _healthComp->OnTakeDamage.Subscribe(
+            this, [this](HealthComponent::DamageEvent event) { OnDamaged(event.currentHealth, event.maxHealth); });
     }
     if (_follower)
         _follower->SetSpeedFactor(_velocity);
@@ -66,7 +65,8 @@ void EnemyShip::OnCreate()
 
 Vector3 EnemyShip::CenterPosZeroY() const
 {
-    auto centre = _hitCollider ? _hitCollider->Transform().TransformPoint(_hitCollider->center) : Transform().Position();
+    auto centre =
+        _hitCollider ? _hitCollider->Transform().TransformPoint(_hitCollider->center) : Transform().Position();
     return {centre.x, 0, centre.z};
 }
 

@@ -47,7 +47,10 @@ public:
     void SetActiveCameraController(Korvane::CameraController* controller);
     Korvane::PlayerController* PlayerController() const { return _playerController.Get(); }
     Korvane::LevelController* LevelController() const { return _levelController.Get(); }
-    void SetLevelController(Korvane::LevelController* level) { _levelController = Ref<Korvane::LevelController>(level); }
+    void SetLevelController(Korvane::LevelController* level)
+    {
+        _levelController = Ref<Korvane::LevelController>(level);
+    }
     float HeatLevel() const { return _heatLevel; }
     void SetHeatLevel(float heat) { _heatLevel = heat; }
 

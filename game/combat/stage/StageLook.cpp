@@ -78,8 +78,8 @@ void SetFogRange(float start, float end)
 {
     auto& saved = World::Current().System<Saved>();
     if (!saved.fogRange)
-        saved.fogRange = std::make_pair(Engine::RenderSettings::FogStartDistance(),
-                                        Engine::RenderSettings::FogEndDistance());
+        saved.fogRange =
+            std::make_pair(Engine::RenderSettings::FogStartDistance(), Engine::RenderSettings::FogEndDistance());
     Engine::RenderSettings::SetFogStartDistance(start);
     Engine::RenderSettings::SetFogEndDistance(end);
 }
