@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/HoldToScaleButton.h"
 #include "framework/ui/UIManager.h"
 #include "tests/support/GameTest.h"
 
@@ -270,6 +272,8 @@ TEST_F(ViewManager, OverlappingAsyncOpeningsHoldTheLockUntilTheLastHasLoaded)
     auto first = manager->OpenAsync("HomeMenu");
     auto second = manager->OpenAsync("MapMenu");
     auto missing = manager->OpenAsync("Nowhere");
+    TestView* typedOpened = nullptr;
+    auto typed = manager->OpenAsync<TestView>("Popup", [&](TestView* view) { typedOpened = view; });
     EXPECT_FALSE(manager->Interactable());
     for (int frame = 0; frame < 10 && !(first->isDone && second->isDone && missing->isDone); ++frame)
     {
@@ -284,7 +288,44 @@ TEST_F(ViewManager, OverlappingAsyncOpeningsHoldTheLockUntilTheLastHasLoaded)
     EXPECT_NE(first->value, nullptr);
     EXPECT_NE(second->value, nullptr);
     EXPECT_EQ(missing->value, nullptr);
+    ASSERT_TRUE(typed->isDone);
+    EXPECT_NE(typed->value, nullptr);
+    EXPECT_EQ(typedOpened, typed->value);
     EXPECT_TRUE(manager->Interactable());
     EXPECT_EQ(manager->CurrentView(), "");
     EXPECT_EQ(manager->GetOpenedViewsInLayer(EUILayer::Menu).size(), 2u);
+}
+
+TEST_F(ViewManager, HoldToScaleButtonGrowsWhileHeldAndOnlyWhenInteractable)
+{
+    auto object = SceneObject::Create("Hold");
+    object->AddComponent<Engine::RectTransform>();
+    auto& button = object->AddComponent<Engine::Button>();
+    auto& hold = object->AddComponent<HoldToScaleButton>();
+    auto& scale = object->transform;
+    Engine::PointerEventData pointer;
+    const Vector3 rest{1, 1, 1}, held{1.2f, 1.2f, 1.2f};
+
+    hold.OnPointerDown(pointer);
+    EXPECT_EQ(scale.LocalScale(), held);
+    hold.OnPointerExit(pointer);
+    EXPECT_EQ(scale.LocalScale(), rest);
+    EXPECT_TRUE(hold.OnHold());
+    hold.OnPointerEnter(pointer);
+    EXPECT_EQ(scale.LocalScale(), held);
+    hold.OnPointerUp(pointer);
+    EXPECT_EQ(scale.LocalScale(), rest);
+    hold.OnPointerEnter(pointer);
+    EXPECT_EQ(scale.LocalScale(), rest);
+
+    hold.OnPointerDown(pointer);
+    hold.SetEnabled(false);
+    EXPECT_EQ(scale.LocalScale(), rest);
+    EXPECT_FALSE(hold.OnHold());
+
+    hold.SetEnabled(true);
+    button.SetInteractable(false);
+    hold.OnPointerDown(pointer);
+    EXPECT_FALSE(hold.OnHold());
+    EXPECT_EQ(scale.LocalScale(), rest);
 }

@@ -5,6 +5,7 @@
 #include "game/profile/AudioController.h"
 #include "game/profile/Authentication.h"
 #include "game/profile/GAController.h"
+#include "game/profile/GameDataController.h"
 #include "game/profile/UserData.h"
 #include "sdk/EventLog.h"
 #include "tests/framework/FakePlatform.h"
@@ -114,4 +115,15 @@ TEST_F(Glue, TheConsentGateWaitsOnAFreshInstallAndItsButtonsOpenOnePage)
     EXPECT_EQ(device.openedUrls, (std::vector<std::string>{"https://example.org/terms", "https://example.org/terms"}));
     EXPECT_TRUE(popup->ActiveSelf());
     EXPECT_FALSE(Engine::Preferences::HasKey(gate.KeyName));
+}
+
+TEST_F(Glue, ASecondBalanceHolderRemovesOnlyItsOwnComponent)
+{
+    auto& first = SceneObject::Create("GameData")->AddComponent<GameDataController>();
+    auto later = SceneObject::Create("LaterScene");
+    later->AddComponent<GameDataController>();
+    Frames(1);
+    EXPECT_EQ(GameDataController::I(), &first);
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->GetComponent<GameDataController>());
 }
