@@ -385,6 +385,12 @@ void UIManager::OpenSystemPopupConfirm(const std::string& title, const std::stri
 
 bool UIManager::IsPointerOverUIObject() const
 {
-    return Engine::EventSystem::Current().IsPointerOverGameObject();
+    auto& events = Engine::EventSystem::Current();
+    if (events.IsPointerOverGameObject())
+        return true;
+    // Asked between events: look under the pointer now, the first finger standing for the mouse.
+    auto position =
+        Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0).position : Engine::Input::MousePosition();
+    return !events.RaycastAll(position).empty();
 }
 }
