@@ -96,8 +96,8 @@ TEST_F(Languages, LocalizeObjectShowsTheLanguagesEntryOrTheFirst)
         int shown;
     };
     const Case cases[] = {
-        {"en", 5, 0},      {"ja", 5, 1},      {"pt", 3, 2},      {"zh-Hans", 4, 3}, {"zh-Hans", 3, 0},
-        {"zh-Hant", 5, 4}, {"zh-Hant", 3, 0}, {"zh-Hant", 4, 0}, {"ko", 5, 0},
+        {"en", 5, 0},      {"ja", 5, 1},      {"pt", 3, 2}, {"zh-Hans", 4, 3}, {"zh-Hans", 3, 0}, {"zh-Hant", 5, 4},
+        {"zh-Hant", 3, 0}, {"zh-Hant", 4, 0}, {"ja", 1, 0}, {"pt", 2, 0},      {"ko", 5, 0},
     };
     for (auto& each : cases)
     {
