@@ -329,3 +329,25 @@ TEST_F(ViewManager, HoldToScaleButtonGrowsWhileHeldAndOnlyWhenInteractable)
     EXPECT_FALSE(hold.OnHold());
     EXPECT_EQ(scale.LocalScale(), rest);
 }
+
+using ViewManagerCreation = Testing::WorldTest;
+
+TEST_F(ViewManagerCreation, TheAdBreakOverlayMovesOnTopAndShowsWhenAsked)
+{
+    auto adsBreak = SceneObject::Create("AdsBreak");
+    adsBreak->SetActive(false);
+    auto object = Instantiate([&] {
+        auto object = SceneObject::Create("UIManager");
+        object->SetLayer(5);
+        object->AddComponent<UIManager>()._adsBreak = adsBreak;
+        return object;
+    });
+    auto manager = UIManager::I();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(adsBreak->Parent(), &manager->LayerRoot(EUILayer::AlwaysOnTop).Owner());
+    EXPECT_EQ(adsBreak->Layer(), 5);
+    EXPECT_EQ(manager->LayerRoot(EUILayer::Menu).Owner().Layer(), 5);
+    EXPECT_EQ(manager->RootCanvas().RenderMode(), Engine::RenderMode::ScreenSpaceOverlay);
+    manager->ShowAdsBreak();
+    EXPECT_TRUE(adsBreak->ActiveSelf());
+}
