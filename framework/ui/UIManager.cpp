@@ -343,7 +343,7 @@ std::shared_ptr<AsyncResult<bool>> UIManager::TryCacheViewAsync(const std::strin
 }
 
 Routine UIManager::CROpenAsync(UIManager* self, std::string identifier, std::function<void(BaseUIView*)> onOpened,
-                               bool controlInteract, std::shared_ptr<AsyncResult<BaseUIView*>> result)
+                               bool controlInteract, std::function<void(BaseUIView*)> finish)
 {
     if (controlInteract)
         self->DisableInteract(self);
@@ -353,8 +353,7 @@ Routine UIManager::CROpenAsync(UIManager* self, std::string identifier, std::fun
     co_await CRTryCacheViewAsync(self, identifier, false, cached);
     if (controlInteract)
         self->EnableInteract(self);
-    result->value = self->OpenViewFromCached<BaseUIView>(identifier, std::move(onOpened));
-    result->isDone = true;
+    finish(self->OpenViewFromCached<BaseUIView>(identifier, std::move(onOpened)));
 }
 
 std::shared_ptr<AsyncResult<BaseUIView*>> UIManager::OpenAsync(const std::string& identifier,
@@ -362,7 +361,10 @@ std::shared_ptr<AsyncResult<BaseUIView*>> UIManager::OpenAsync(const std::string
                                                                bool controlInteract)
 {
     auto result = std::make_shared<AsyncResult<BaseUIView*>>();
-    StartRoutine(CROpenAsync(this, identifier, std::move(onOpened), controlInteract, result));
+    StartRoutine(CROpenAsync(this, identifier, std::move(onOpened), controlInteract, [result](BaseUIView* view) {
+        result->value = view;
+        result->isDone = true;
+    }));
     return result;
 }
 
@@ -383,6 +385,12 @@ void UIManager::OpenSystemPopupConfirm(const std::string& title, const std::stri
 
 bool UIManager::IsPointerOverUIObject() const
 {
-    return Engine::EventSystem::Current().IsPointerOverGameObject();
+    auto& events = Engine::EventSystem::Current();
+    if (events.IsPointerOverGameObject())
+        return true;
+    // Asked between events: look under the pointer now, the first finger standing for the mouse.
+    auto position =
+        Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0).position : Engine::Input::MousePosition();
+    return !events.RaycastAll(position).empty();
 }
 }

@@ -83,6 +83,21 @@ public:
     std::shared_ptr<AsyncResult<BaseUIView*>> OpenAsync(const std::string& identifier,
                                                         std::function<void(BaseUIView*)> onOpened = nullptr,
                                                         bool controlInteract = true);
+    // The same, the view given as T (null when the template's view is of another kind).
+    template <class T>
+    std::shared_ptr<AsyncResult<T*>> OpenAsync(const std::string& identifier,
+                                               std::function<void(T*)> onOpened = nullptr, bool controlInteract = true)
+    {
+        auto result = std::make_shared<AsyncResult<T*>>();
+        std::function<void(BaseUIView*)> opened;
+        if (onOpened)
+            opened = [onOpened](BaseUIView* view) { onOpened(dynamic_cast<T*>(view)); };
+        StartRoutine(CROpenAsync(this, identifier, std::move(opened), controlInteract, [result](BaseUIView* view) {
+            result->value = dynamic_cast<T*>(view);
+            result->isDone = true;
+        }));
+        return result;
+    }
     std::shared_ptr<AsyncResult<bool>> TryCacheViewAsync(const std::string& identifier,
                                                          bool forceCacheMultiple = false);
     void OpenSystemPopupInfo(const std::string& title, const std::string& message, const std::string& ok,
@@ -119,7 +134,7 @@ private:
     static Routine CRTryCacheViewAsync(UIManager* self, std::string identifier, bool forceCacheMultiple,
                                        std::shared_ptr<AsyncResult<bool>> result);
     static Routine CROpenAsync(UIManager* self, std::string identifier, std::function<void(BaseUIView*)> onOpened,
-                               bool controlInteract, std::shared_ptr<AsyncResult<BaseUIView*>> result);
+                               bool controlInteract, std::function<void(BaseUIView*)> finish);
 
     Ref<Engine::Canvas> _rootCanvas;
     Ref<Engine::CanvasGroup> _canvasGroup;

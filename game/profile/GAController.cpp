@@ -1,6 +1,7 @@
 #include "game/profile/GAController.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "sdk/Analytics.h"
 
 namespace Korvane
@@ -35,6 +36,14 @@ void GAController::OnCreate()
         Destroy(*this);
     else
         state.instance = Ref<GAController>(this);
+    if (Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer)
+    {
+        // There the service starts once the player has answered the tracking question, whatever
+        // the answer.
+        Sdk::DesignAnalytics::RequestTrackingAuthorization(
+            [](Sdk::DesignAnalytics::TrackingAuthorization) { Sdk::DesignAnalytics::Initialize(); });
+        return;
+    }
     Sdk::DesignAnalytics::Initialize();
     Sdk::DesignAnalytics::SubscribeToAdImpressions();
     Sdk::Attribution::TrackAdRevenue({Sdk::Attribution::SourceMediation, 0, "", "", "", ""});

@@ -11,9 +11,19 @@ using Engine::Application::SystemLanguage;
 
 std::string WithLineBreaks(std::string text)
 {
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+    std::string broken;
+    broken.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n')
+        {
+            broken += '\n';
+            ++i;
+        }
+        else
+            broken += text[i];
+    }
+    return broken;
 }
 
 namespace

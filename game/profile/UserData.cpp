@@ -639,7 +639,7 @@ std::vector<int> UserData::GenerateRanking()
         else if (slot >= 300)
             size = random.Range(10, 29);
         else if (slot >= 100)
-            size = random.Range(10, 20);
+            size = random.Range(10, 19);
         else if (slot >= 10)
             size = random.Range(2, 10);
         else if (slot >= 7)

@@ -152,8 +152,44 @@ public:
     // The 22 analytics counters: `Counter(&SaveData::GA_Gauge)` reads, `SetCounter` changes.
     int Counter(int SaveData::*field) const { return _saveData.*field; }
     void SetCounter(int SaveData::*field, int value) { Change(_saveData.*field, value); }
+    // Each counter also by name: `GA_Gauge()` reads, `SetGA_Gauge` changes.
+#define KORVANE_GA_COUNTER(Name)                                                                                       \
+    int GA_##Name() const                                                                                              \
+    {                                                                                                                  \
+        return _saveData.GA_##Name;                                                                                    \
+    }                                                                                                                  \
+    void SetGA_##Name(int value)                                                                                       \
+    {                                                                                                                  \
+        Change(_saveData.GA_##Name, value);                                                                            \
+    }
+    KORVANE_GA_COUNTER(Triple)
+    KORVANE_GA_COUNTER(Scattered)
+    KORVANE_GA_COUNTER(Homing)
+    KORVANE_GA_COUNTER(Guided)
+    KORVANE_GA_COUNTER(Normal)
+    KORVANE_GA_COUNTER(Gauge)
+    KORVANE_GA_COUNTER(Standard)
+    KORVANE_GA_COUNTER(Premium)
+    KORVANE_GA_COUNTER(Roulette)
+    KORVANE_GA_COUNTER(OutOfCoin)
+    KORVANE_GA_COUNTER(IG_Normal)
+    KORVANE_GA_COUNTER(IG_Triple)
+    KORVANE_GA_COUNTER(IG_Homing)
+    KORVANE_GA_COUNTER(IG_Guided)
+    KORVANE_GA_COUNTER(HOME_Guided)
+    KORVANE_GA_COUNTER(HOME_Homing)
+    KORVANE_GA_COUNTER(HOME_Triple)
+    KORVANE_GA_COUNTER(HOME_Normal)
+    KORVANE_GA_COUNTER(Continue_UI)
+    KORVANE_GA_COUNTER(Continue_Video)
+    KORVANE_GA_COUNTER(Click_Video_Ship)
+    KORVANE_GA_COUNTER(Show_Video_Ship)
+#undef KORVANE_GA_COUNTER
 
-    int DisplayCash() const { return _displayCash; }
+    int DisplayCash() const
+    {
+        return _displayCash;
+    }
     void SetDisplayCash(int value);
     bool CanUpgradeVideo = false;
 
@@ -161,15 +197,30 @@ public:
     void SpendCash(int amount, bool syncDisplay);
     void AddGem(int amount, bool syncDisplay);
     void SpendGem(int amount, bool syncDisplay);
-    void SyncDisplayCash() { SetDisplayCash(Cash()); }
+    void SyncDisplayCash()
+    {
+        SetDisplayCash(Cash());
+    }
     void CheckNewDay();
 
-    const SaveData& Record() const { return _saveData; }
+    const SaveData& Record() const
+    {
+        return _saveData;
+    }
 
     // ----- the save protocol -----
-    std::string SaveKey() const override { return "UserData"; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
+    std::string SaveKey() const override
+    {
+        return "UserData";
+    }
+    bool DataChanged() const override
+    {
+        return _dataChanged;
+    }
+    void SetDataChanged(bool changed) override
+    {
+        _dataChanged = changed;
+    }
     nlohmann::ordered_json GetData() override;
     void SetData(const std::string& data) override;
     void OnAllDataLoaded() override {}
@@ -263,7 +314,10 @@ public:
     void ClearRankingData();
 
     static Engine::Application::SystemLanguage GetDeviceLanguage();
-    static int GetUnlockAmmoLevel() { return 4; }
+    static int GetUnlockAmmoLevel()
+    {
+        return 4;
+    }
     static int GetSkin();
     static std::vector<int> GenerateRanking();
 

@@ -62,7 +62,10 @@ public:
     std::vector<std::string> openedUrls;
     int identifierReads = 0;
 
-    std::string SystemLanguage() override { return "en"; }
+    // The device's language code ("en", "ja", "pt", "zh-Hans", "zh-Hant").
+    std::string language = "en";
+
+    std::string SystemLanguage() override { return language; }
     std::string DeviceUniqueIdentifier() override
     {
         ++identifierReads;
