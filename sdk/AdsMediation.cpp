@@ -123,8 +123,8 @@ void AdsMediation::Show(Slot& slot, const std::string& adUnitId, const std::stri
                                {{"adUnit", adUnitId}, {"placement", placement}});
     if (!slot.ready || slot.adUnitId != adUnitId || _showing || outcome == AdOutcome::FailDisplay || !presenter)
     {
-        slot.ready = false;
         AdError error{-1, slot.ready ? "display failed" : "no ad is ready"};
+        slot.ready = false;
         if (rewarded)
             OnRewardedDisplayFailed(adUnitId, error, info);
         else

@@ -10,21 +10,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/RectTransformExtension.h"
+#include "framework/core/SceneObjectExtension.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Marrowkit
 {
-namespace
-{
-void SetLayerRecursively(SceneObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (auto child : object.ChildrenSnapshot())
-        SetLayerRecursively(*child, layer);
-}
-}
 
 void UIManager::OnCreate()
 {
@@ -39,14 +32,14 @@ void UIManager::OnCreate()
         auto& rect = root->AddComponent<Engine::RectTransform>();
         root->AddComponent<Engine::Canvas>();
         root->AddComponent<Engine::GraphicRaycaster>();
-        rect.StretchOverParent();
+        RectTransformExtension::StretchFullParent(rect);
         _layerRectTfDict[layer] = &rect;
         _openedView[layer];
         if (std::string(LayerName(layer)).find("AlwaysOnTop") != std::string::npos && _adsBreak)
             _adsBreak->SetParent(root.Get(), false);
     }
     _canvasGroup = Ref<Engine::CanvasGroup>(&Owner().AddComponent<Engine::CanvasGroup>());
-    SetLayerRecursively(Owner(), Owner().Layer());
+    SceneObjectExtension::SetLayerRecursively(Owner(), Owner().Layer());
 }
 
 std::string UIManager::TemplatePath(const std::string& identifier) const
