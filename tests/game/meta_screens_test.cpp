@@ -401,11 +401,11 @@ TEST_F(MetaScreens, Pictures)
         for (int level : {5, 24, 29})
         {
             SetLevel(level, level);
-            for (const char* screen : {"HomeMenu", "WinMenu", "LoseMenu"})
+            const char* screens[] = {"HomeMenu", "WinMenu", "LoseMenu", "LoadoutMenu", "BoostMenu"};
+            for (const char* screen : screens)
             {
-                UIManager::I()->Close("HomeMenu", true);
-                UIManager::I()->Close("WinMenu", true);
-                UIManager::I()->Close("LoseMenu", true);
+                for (const char* open : screens)
+                    UIManager::I()->Close(open, true);
                 Run("wait 0.2");
                 SetLevel(level, level);
                 UIManager::I()->Open(screen);
