@@ -18,10 +18,21 @@ public:
     // The namespace-qualified name as the log writes it: Korvane.CoinFx.
     static std::string QualifiedName()
     {
-        auto name = Engine::TypeName<T>();
-        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-            name.replace(at, 2, ".");
-        return name;
+        // Built afresh rather than replaced in place, which g++ 12 at -O2 misreads as an overflow.
+        const std::string name = Engine::TypeName<T>();
+        std::string qualified;
+        qualified.reserve(name.size());
+        for (std::size_t at = 0; at < name.size(); ++at)
+        {
+            if (name.compare(at, 2, "::") == 0)
+            {
+                qualified += '.';
+                ++at;
+            }
+            else
+                qualified += name[at];
+        }
+        return qualified;
     }
 
     static Engine::Ref<T> Instance()
