@@ -1,5 +1,6 @@
 // The win, lose and home screens and the coin flight, driven through the real game: the screens
 // open through the view manager and their buttons take the real pointer.
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/meta/LoseMenu.h"
 #include "game/meta/ProfileLabels.h"
 #include "game/meta/WinMenu.h"
+#include "game/profile/MainManager.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
@@ -398,6 +400,10 @@ TEST_F(MetaScreens, Pictures)
     {
         driver.reset();
         Start(language);
+        // The screens as they stand with no stage behind them.
+        Engine::SceneManager::UnloadScene(MainManager::BattleScene);
+        UIManager::I()->Close("GameplayMenu", true);
+        Run("wait 0.5");
         for (int level : {5, 24, 29})
         {
             SetLevel(level, level);

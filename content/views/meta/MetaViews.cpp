@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/TweenAnimation.h"
@@ -19,6 +20,29 @@ namespace Korvane::Content
 namespace
 {
 using namespace Kit;
+
+// The player's ship riding the sea in front of the menus' camera while the home screen is open.
+class HomeShip : public Component
+{
+protected:
+    void OnEnable() override
+    {
+        if (_ship)
+            return;
+        _ship = BuildPlayerShip(UserData::GetSelectedShip());
+        _ship->transform.SetPosition({4, 0, 95});
+        _ship->transform.SetEulerAngles({0, 135, 0});
+    }
+    void OnDisable() override
+    {
+        if (_ship)
+            Destroy(*_ship);
+        _ship = {};
+    }
+
+private:
+    Ref<SceneObject> _ship;
+};
 
 Tone StageTone()
 {
@@ -242,7 +266,7 @@ Ref<SceneObject> BuildHomeMenu()
     auto& title = Text(*root, "GameName", "KORVANE", Place::Top({900, 160}, 180), 130, false);
     title.SetColor(Palette::Gold);
     title.SetOutlineWidth(3.5f);
-    Icon(*root, "Ship", "ship", Place::Centre({560, 420}, {0, 120}));
+    Rect(*root, "Ship", Place::Centre({10, 10})).Owner().AddComponent<HomeShip>();
 
     struct Feature
     {
