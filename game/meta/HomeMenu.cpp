@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "game/meta/WinMenu.h"
 #include "game/profile/AdsController.h"
@@ -64,6 +65,12 @@ void HomeMenu::ShowUpgradeNotification()
     auto copy = Instantiate(_notificationBuild, pattern.Parent());
     if (!copy)
         return;
+    if (auto from = pattern.GetComponent<Engine::RectTransform>())
+        if (auto to = copy->GetComponent<Engine::RectTransform>())
+        {
+            to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+            to->SetAnchoredPosition(from->AnchoredPosition());
+        }
     copy->transform.SetLocalPosition(pattern.transform.LocalPosition());
     copy->transform.SetLocalRotation(pattern.transform.LocalRotation());
     copy->SetActive(true);

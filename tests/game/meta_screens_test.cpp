@@ -390,6 +390,72 @@ TEST_F(MetaScreens, APriceButtonGreysOutBelowItsPriceButStaysPressable)
     EXPECT_EQ(text.Color(), (Engine::Color{1, 0.8f, 0, 1}));
 }
 
+TEST_F(MetaScreens, SkinPartsFollowTheStageAndTheModeToggleHidesWithoutHardMode)
+{
+    struct Case
+    {
+        int index;
+        int skin;
+    };
+    for (Case c : {Case{5, 0}, Case{24, 1}, Case{29, 2}, Case{33, 0}})
+    {
+        SetLevel(c.index, c.index);
+        ASSERT_EQ(UserData::GetSkin(), c.skin) << c.index;
+        auto object = SceneObject::Create("Skinned");
+        auto& image = object->AddComponent<Engine::Image>();
+        auto& label = object->AddComponent<Engine::Label>();
+        std::vector<Ref<SceneObject>> choices;
+        for (int i = 0; i < 3; ++i)
+            choices.emplace_back(SceneObject::Create("Choice", object.Get()));
+        // Templates fill the fields before the components are created.
+        object->SetActive(false);
+        auto& skinImage = object->AddComponent<StageSkinImage>();
+        skinImage.Images = {"navy", "red", "violet"};
+        auto& skinText = object->AddComponent<StageSkinText>();
+        skinText.Texts = {"A", "B", "C"};
+        object->AddComponent<StageSkinObject>().Objects = choices;
+        object->SetActive(true);
+        EXPECT_EQ(image.Sprite(), skinImage.Images[c.skin]);
+        EXPECT_EQ(label.Text(), skinText.Texts[c.skin]);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(choices[i]->ActiveSelf(), i == c.skin) << c.index;
+        Engine::Destroy(*object);
+    }
+    UserData::SetHardMode(0);
+    UserData::SetGameMode(1);
+    auto toggle = SceneObject::Create("GameMode");
+    toggle->AddComponent<Engine::Button>();
+    toggle->AddComponent<GameModeButton>();
+    EXPECT_FALSE(toggle->ActiveSelf()) << "no hard mode, no toggle, whatever the mode";
+}
+
+TEST_F(MetaScreens, TheVideoOfferShowsOnlyOnTheFirstHomeVisit)
+{
+    SetLevel(3, 3);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->Video->ActiveSelf());
+    UIManager::I()->Close("HomeMenu", true);
+    Run("wait 0.1");
+    home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(home->Video->ActiveSelf());
+}
+
+TEST_F(MetaScreens, AnUpgradeFloatsACopyOfTheNoticeFromItsPlace)
+{
+    SetLevel(3, 3);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    auto* parent = home->UpgradeNotification->Parent();
+    const int before = parent->ChildCount();
+    home->ShowUpgradeNotification();
+    ASSERT_EQ(parent->ChildCount(), before + 1);
+    auto& copy = parent->Child(parent->ChildCount() - 1);
+    EXPECT_TRUE(copy.ActiveSelf());
+    EXPECT_EQ(copy.transform.LocalPosition(), home->UpgradeNotification->transform.LocalPosition());
+}
+
 // Pictures of the screens, for a person to look at: KORVANE_SHOTS=<folder>.
 TEST_F(MetaScreens, Pictures)
 {

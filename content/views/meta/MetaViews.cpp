@@ -307,6 +307,25 @@ Ref<SceneObject> BuildHomeMenu()
     auto& lives = Rect(*root, "LivesPopup", Place::Centre({10, 10})).Owner();
     lives.SetActive(false);
     view->LivesPopup = Ref<SceneObject>(&lives);
+    // The notice after a quick upgrade: each upgrade floats a copy of it up and away.
+    auto notice = [] {
+        auto& rect = RectTransform::Create("UpgradeNotification");
+        rect.SetSizeDelta({600, 110});
+        auto& text = Text(rect.Owner(), "Text", "Upgraded!", Place::Centre({600, 110}), 64);
+        text.SetColor(Palette::Gold);
+        auto& rise = rect.Owner().AddComponent<Engine::TweenAnimation>();
+        rise.kind = Engine::TweenKind::LocalMove;
+        rise.isRelative = true;
+        rise.endValue = {0, 160, 0};
+        rise.duration = 1.2f;
+        rise.onComplete = [object = &rect.Owner()] { Destroy(*object); };
+        return Ref<SceneObject>(&rect.Owner());
+    };
+    auto& pattern = Rect(*root, "UpgradeNotificationPlace", Place::Bottom({600, 110}, 620)).Owner();
+    pattern.SetActive(false);
+    view->UpgradeNotification = Ref<SceneObject>(&pattern);
+    view->_notificationBuild = notice;
+
     auto& coinFx = Rect(*root, "CoinFx", Place::Centre({10, 10})).Owner();
     coinFx.SetActive(false);
     view->CoinFx = Ref<SceneObject>(&coinFx);
