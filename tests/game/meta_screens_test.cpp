@@ -483,6 +483,12 @@ TEST_F(MetaScreens, Pictures)
                 UIManager::I()->Open(screen);
                 Run("wait 1.3");
                 Run(fmt::format("shot {}/{}_{}_{}.png", shots, screen, language, level));
+                if (std::string(screen) == "WinMenu" && level == 5)
+                {
+                    Run("tap HomeButton");
+                    Run("wait 0.5");
+                    Run(fmt::format("shot {}/Coins_{}.png", shots, language));
+                }
             }
         }
     }
