@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -230,8 +231,39 @@ TEST_F(MetaScreens, ThePlayButtonNamesTheStageItStarts)
     EXPECT_EQ(home->PlayLabel->Text(), "STAGE 3");
 }
 
-TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeature)
+TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeatureAndItsScreen)
 {
+    auto nav = [this](int levelMax) {
+        UIManager::I()->CloseAll("HomeMenu", true);
+        Run("wait 0.1");
+        SetLevel(levelMax, levelMax);
+        // As the game opens it, so that home is the current screen.
+        auto* home = dynamic_cast<HomeMenu*>(UIManager::I()->Open("HomeMenu"));
+        Run("wait 0.1");
+        return home ? home->Owner().GetComponentInChildren<MainMenu>() : Ref<MainMenu>();
+    };
+    // No tab opens onto a screen that is not there.
+    auto bare = nav(20);
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->Ammo->Owner().ActiveSelf());
+    EXPECT_FALSE(bare->Ranking->Owner().ActiveSelf());
+    EXPECT_TRUE(bare->RankingLock->ActiveSelf());
+    EXPECT_FALSE(bare->Chest->Owner().ActiveSelf());
+
+    // A fresh profile for the climb, as level max only rises.
+    driver.reset();
+    std::filesystem::remove_all(folder);
+    Start();
+    Run("tap AcceptButton");
+    Run("wait 3");
+    for (const char* screen : {"AmmoMenu", "RankingMenu", "TreasureBoxMenu"})
+        Engine::Resources::Register(std::string("UI/") + screen, [screen] {
+            auto root = SceneObject::Create(screen);
+            root->AddComponent<Engine::RectTransform>().StretchOverParent();
+            root->AddComponent<BaseUIView>()._uiLayer = EUILayer::Menu;
+            root->SetActive(false);
+            return root;
+        });
     struct Case
     {
         int levelMax;
@@ -240,18 +272,21 @@ TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeature)
     for (Case c : {Case{1, false, false, false}, Case{2, false, true, false}, Case{4, false, true, false},
                    Case{5, true, true, false}, Case{13, true, true, false}, Case{14, true, true, true}})
     {
-        UIManager::I()->Close("HomeMenu", true);
-        Run("wait 0.1");
-        SetLevel(c.levelMax, c.levelMax);
-        auto* home = Open<HomeMenu>("HomeMenu");
-        ASSERT_TRUE(home);
-        auto nav = home->Owner().GetComponentInChildren<MainMenu>();
-        ASSERT_TRUE(nav);
-        EXPECT_EQ(nav->Ammo->Owner().ActiveSelf(), c.ammo) << c.levelMax;
-        EXPECT_EQ(nav->AmmoLock->ActiveSelf(), !c.ammo) << c.levelMax;
-        EXPECT_EQ(nav->Ranking->Owner().ActiveSelf(), c.ranking) << c.levelMax;
-        EXPECT_EQ(nav->Chest->Owner().ActiveSelf(), c.chest) << c.levelMax;
+        auto bar = nav(c.levelMax);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->Ammo->Owner().ActiveSelf(), c.ammo) << c.levelMax;
+        EXPECT_EQ(bar->AmmoLock->ActiveSelf(), !c.ammo) << c.levelMax;
+        EXPECT_EQ(bar->Ranking->Owner().ActiveSelf(), c.ranking) << c.levelMax;
+        EXPECT_EQ(bar->Chest->Owner().ActiveSelf(), c.chest) << c.levelMax;
     }
+    // A tab leaves home for its screen; home's own tab does nothing at home.
+    Run("tap HomeButton");
+    Run("wait 0.1");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    Run("tap RankingButton");
+    Run("wait 0.1");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("RankingMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
 }
 
 TEST_F(MetaScreens, PlayWithoutLivesOpensTheLivesPopup)
