@@ -13,9 +13,11 @@
 #include "game/meta/LoseMenu.h"
 #include "game/meta/ProfileLabels.h"
 #include "game/meta/WinMenu.h"
+#include "game/profile/AdsController.h"
 #include "game/profile/MainManager.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
+#include "sdk/AdsMediation.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,22 @@ TEST_F(MetaScreens, AFailedVideoPaysNothingAndTheHomeButtonPaysTheRewardAndGoesH
     EXPECT_EQ(User().Cash(), cash + 200);
     EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
+}
+
+TEST_F(MetaScreens, AWinDuringTheIslandEventPaysAndReturnsToTheIsland)
+{
+    SetLevel(26, 26);
+    UserData::SetIslandQuestStatus(1);
+    UserData::ShowIsland = false;
+    ASSERT_TRUE(Open<WinMenu>("WinMenu"));
+    const int cash = User().Cash();
+    Run("tap HomeButton");
+    Run("wait 3.5");
+    EXPECT_EQ(User().Cash(), cash + 460);
+    EXPECT_TRUE(UserData::ShowIsland);
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 1) << "a win leaves the event running";
 }
 
 TEST_F(MetaScreens, QuittingOnTheWinScreenKeepsTheRewardWithTheLevel)
@@ -489,6 +507,32 @@ TEST_F(MetaScreens, AnUpgradeFloatsACopyOfTheNoticeFromItsPlace)
     auto& copy = parent->Child(parent->ChildCount() - 1);
     EXPECT_TRUE(copy.ActiveSelf());
     EXPECT_EQ(copy.transform.LocalPosition(), home->UpgradeNotification->transform.LocalPosition());
+}
+
+TEST_F(MetaScreens, LeavingAResultScreenShowsAnInterstitialFromTheThresholdStage)
+{
+    struct Case
+    {
+        int level;
+        int threshold;
+        bool shown;
+    };
+    int shown = 0;
+    Sdk::AdsMediation::Current().OnInterstitialDisplayed.Subscribe([&shown](std::string, Sdk::AdInfo) { ++shown; });
+    for (Case c : {Case{3, 16, false}, Case{16, 16, true}, Case{17, 40, false}})
+    {
+        UIManager::I()->CloseAll("HomeMenu", true);
+        SetLevel(c.level, c.level);
+        UserData::SetDataValue(c.threshold);
+        Run("wait 1");
+        ASSERT_TRUE(AdsController::I()->CanShowInterstitial());
+        const int before = shown;
+        ASSERT_TRUE(Open<LoseMenu>("LoseMenu"));
+        Run("tap RetryButton");
+        Run("wait 0.2");
+        EXPECT_EQ(shown > before, c.shown) << c.level;
+        Run("wait 3");
+    }
 }
 
 // Pictures of the screens, for a person to look at: KORVANE_SHOTS=<folder>.
