@@ -205,7 +205,20 @@ void BoostMenu::OnVideoButtonClicked(SceneObject& go)
         return;
     }
     Ref<SceneObject> button(&go);
-    ads->ShowVideoAds(
+    // A request that throws is dropped; its button then stays hidden.
+    try
+    {
+        RequestBoost(*ads, button);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Error("A boost video could not be requested: {}", error.what());
+    }
+}
+
+void BoostMenu::RequestBoost(AdsController& ads, Ref<SceneObject> button)
+{
+    ads.ShowVideoAds(
         [this, button](bool rewarded) {
             if (!button)
                 return;

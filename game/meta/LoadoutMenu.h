@@ -17,6 +17,8 @@ class Label;
 
 namespace Korvane
 {
+class AdsController;
+
 class LoadoutMenu : public BaseUIView
 {
 public:
@@ -62,5 +64,8 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void RequestBoost(AdsController& ads, Ref<SceneObject> button);
 };
 }

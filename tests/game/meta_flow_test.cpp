@@ -128,6 +128,15 @@ TEST_F(MetaFlow, TheFullLoadCostsTwoThousandAndTheBoostGrantsItsKind)
     ASSERT_TRUE(Shown("BoostMenu")) << "later stages offer a boost";
     EXPECT_EQ(View<BoostMenu>("BoostMenu")->_stageLbl->Text(), "STAGE 6");
 
+    // A video that fails grants nothing and brings its button back.
+    const int homing = UserData::I()->HomingAmmo();
+    Run("ads fail");
+    Run("tap 1");
+    Run("wait 1");
+    EXPECT_EQ(UserData::I()->HomingAmmo(), homing);
+    ASSERT_TRUE(Shown("BoostMenu"));
+    EXPECT_TRUE(View<BoostMenu>("BoostMenu")->_videoButton[1]->Owner().ActiveSelf());
+
     const int triple = UserData::I()->TripleAmmo();
     Run("ads reward");
     Run("tap 0");
