@@ -1,9 +1,11 @@
 #include "game/meta/HomeMenu.h"
 
+#include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "game/meta/WinMenu.h"
 #include "game/profile/AdsController.h"
@@ -18,6 +20,13 @@ void Show(const Ref<SceneObject>& object, bool shown)
 {
     if (object)
         object->SetActive(shown);
+}
+
+// A tab opens only onto a screen the game has; one whose screen is not made yet stays locked.
+bool HasScreen(const char* identifier)
+{
+    auto views = UIManager::I();
+    return views && Engine::Resources::Load(views->_uiRootPath + "/" + identifier) != nullptr;
 }
 }
 
@@ -64,6 +73,12 @@ void HomeMenu::ShowUpgradeNotification()
     auto copy = Instantiate(_notificationBuild, pattern.Parent());
     if (!copy)
         return;
+    if (auto from = pattern.GetComponent<Engine::RectTransform>())
+        if (auto to = copy->GetComponent<Engine::RectTransform>())
+        {
+            to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+            to->SetAnchoredPosition(from->AnchoredPosition());
+        }
     copy->transform.SetLocalPosition(pattern.transform.LocalPosition());
     copy->transform.SetLocalRotation(pattern.transform.LocalRotation());
     copy->SetActive(true);
@@ -108,7 +123,7 @@ void MainMenu::OnEnable()
         if (tab)
             tab->Owner().SetActive(open);
     };
-    const bool ammoOpen = UserData::GetUnlockAmmoLevel() < levelMax;
+    const bool ammoOpen = UserData::GetUnlockAmmoLevel() < levelMax && HasScreen("AmmoMenu");
     gate(ammoOpen, AmmoLock, Ammo);
     if (ammoOpen && UserData::GetTutorialAmmo() == 0 && IsAtHome)
     {
@@ -116,8 +131,8 @@ void MainMenu::OnEnable()
             home->CloseAllTutorial();
         Show(TutorialAmmo, true);
     }
-    gate(levelMax > 1, RankingLock, Ranking);
-    gate(levelMax > 13, ChestLock, Chest);
+    gate(levelMax > 1 && HasScreen("RankingMenu"), RankingLock, Ranking);
+    gate(levelMax > 13 && HasScreen("TreasureBoxMenu"), ChestLock, Chest);
 }
 
 void MainMenu::OnDisable()

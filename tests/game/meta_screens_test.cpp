@@ -1,7 +1,9 @@
 // The win, lose and home screens and the coin flight, driven through the real game: the screens
 // open through the view manager and their buttons take the real pointer.
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -11,8 +13,11 @@
 #include "game/meta/LoseMenu.h"
 #include "game/meta/ProfileLabels.h"
 #include "game/meta/WinMenu.h"
+#include "game/profile/AdsController.h"
+#include "game/profile/MainManager.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
+#include "sdk/AdsMediation.h"
 #include "tools/playtest/driver/Driver.h"
 #include <unistd.h>
 
@@ -196,6 +201,22 @@ TEST_F(MetaScreens, AFailedVideoPaysNothingAndTheHomeButtonPaysTheRewardAndGoesH
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
 }
 
+TEST_F(MetaScreens, AWinDuringTheIslandEventPaysAndReturnsToTheIsland)
+{
+    SetLevel(26, 26);
+    UserData::SetIslandQuestStatus(1);
+    UserData::ShowIsland = false;
+    ASSERT_TRUE(Open<WinMenu>("WinMenu"));
+    const int cash = User().Cash();
+    Run("tap HomeButton");
+    Run("wait 3.5");
+    EXPECT_EQ(User().Cash(), cash + 460);
+    EXPECT_TRUE(UserData::ShowIsland);
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 1) << "a win leaves the event running";
+}
+
 TEST_F(MetaScreens, QuittingOnTheWinScreenKeepsTheRewardWithTheLevel)
 {
     SetLevel(3, 3);
@@ -230,8 +251,39 @@ TEST_F(MetaScreens, ThePlayButtonNamesTheStageItStarts)
     EXPECT_EQ(home->PlayLabel->Text(), "STAGE 3");
 }
 
-TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeature)
+TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeatureAndItsScreen)
 {
+    auto nav = [this](int levelMax) {
+        UIManager::I()->CloseAll("HomeMenu", true);
+        Run("wait 0.1");
+        SetLevel(levelMax, levelMax);
+        // As the game opens it, so that home is the current screen.
+        auto* home = dynamic_cast<HomeMenu*>(UIManager::I()->Open("HomeMenu"));
+        Run("wait 0.1");
+        return home ? home->Owner().GetComponentInChildren<MainMenu>() : Ref<MainMenu>();
+    };
+    // No tab opens onto a screen that is not there.
+    auto bare = nav(20);
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->Ammo->Owner().ActiveSelf());
+    EXPECT_FALSE(bare->Ranking->Owner().ActiveSelf());
+    EXPECT_TRUE(bare->RankingLock->ActiveSelf());
+    EXPECT_FALSE(bare->Chest->Owner().ActiveSelf());
+
+    // A fresh profile for the climb, as level max only rises.
+    driver.reset();
+    std::filesystem::remove_all(folder);
+    Start();
+    Run("tap AcceptButton");
+    Run("wait 3");
+    for (const char* screen : {"AmmoMenu", "RankingMenu", "TreasureBoxMenu"})
+        Engine::Resources::Register(std::string("UI/") + screen, [screen] {
+            auto root = SceneObject::Create(screen);
+            root->AddComponent<Engine::RectTransform>().StretchOverParent();
+            root->AddComponent<BaseUIView>()._uiLayer = EUILayer::Menu;
+            root->SetActive(false);
+            return root;
+        });
     struct Case
     {
         int levelMax;
@@ -240,18 +292,21 @@ TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeature)
     for (Case c : {Case{1, false, false, false}, Case{2, false, true, false}, Case{4, false, true, false},
                    Case{5, true, true, false}, Case{13, true, true, false}, Case{14, true, true, true}})
     {
-        UIManager::I()->Close("HomeMenu", true);
-        Run("wait 0.1");
-        SetLevel(c.levelMax, c.levelMax);
-        auto* home = Open<HomeMenu>("HomeMenu");
-        ASSERT_TRUE(home);
-        auto nav = home->Owner().GetComponentInChildren<MainMenu>();
-        ASSERT_TRUE(nav);
-        EXPECT_EQ(nav->Ammo->Owner().ActiveSelf(), c.ammo) << c.levelMax;
-        EXPECT_EQ(nav->AmmoLock->ActiveSelf(), !c.ammo) << c.levelMax;
-        EXPECT_EQ(nav->Ranking->Owner().ActiveSelf(), c.ranking) << c.levelMax;
-        EXPECT_EQ(nav->Chest->Owner().ActiveSelf(), c.chest) << c.levelMax;
+        auto bar = nav(c.levelMax);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->Ammo->Owner().ActiveSelf(), c.ammo) << c.levelMax;
+        EXPECT_EQ(bar->AmmoLock->ActiveSelf(), !c.ammo) << c.levelMax;
+        EXPECT_EQ(bar->Ranking->Owner().ActiveSelf(), c.ranking) << c.levelMax;
+        EXPECT_EQ(bar->Chest->Owner().ActiveSelf(), c.chest) << c.levelMax;
     }
+    // A tab leaves home for its screen; home's own tab does nothing at home.
+    Run("tap HomeButton");
+    Run("wait 0.1");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+    Run("tap RankingButton");
+    Run("wait 0.1");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("RankingMenu"));
+    EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
 }
 
 TEST_F(MetaScreens, PlayWithoutLivesOpensTheLivesPopup)
@@ -390,6 +445,98 @@ TEST_F(MetaScreens, APriceButtonGreysOutBelowItsPriceButStaysPressable)
     EXPECT_EQ(text.Color(), (Engine::Color{1, 0.8f, 0, 1}));
 }
 
+TEST_F(MetaScreens, SkinPartsFollowTheStageAndTheModeToggleHidesWithoutHardMode)
+{
+    struct Case
+    {
+        int index;
+        int skin;
+    };
+    for (Case c : {Case{5, 0}, Case{24, 1}, Case{29, 2}, Case{33, 0}})
+    {
+        SetLevel(c.index, c.index);
+        ASSERT_EQ(UserData::GetSkin(), c.skin) << c.index;
+        auto object = SceneObject::Create("Skinned");
+        auto& image = object->AddComponent<Engine::Image>();
+        auto& label = object->AddComponent<Engine::Label>();
+        std::vector<Ref<SceneObject>> choices;
+        for (int i = 0; i < 3; ++i)
+            choices.emplace_back(SceneObject::Create("Choice", object.Get()));
+        // Templates fill the fields before the components are created.
+        object->SetActive(false);
+        auto& skinImage = object->AddComponent<StageSkinImage>();
+        skinImage.Images = {"navy", "red", "violet"};
+        auto& skinText = object->AddComponent<StageSkinText>();
+        skinText.Texts = {"A", "B", "C"};
+        object->AddComponent<StageSkinObject>().Objects = choices;
+        object->SetActive(true);
+        EXPECT_EQ(image.Sprite(), skinImage.Images[c.skin]);
+        EXPECT_EQ(label.Text(), skinText.Texts[c.skin]);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(choices[i]->ActiveSelf(), i == c.skin) << c.index;
+        Engine::Destroy(*object);
+    }
+    UserData::SetHardMode(0);
+    UserData::SetGameMode(1);
+    auto toggle = SceneObject::Create("GameMode");
+    toggle->AddComponent<Engine::Button>();
+    toggle->AddComponent<GameModeButton>();
+    EXPECT_FALSE(toggle->ActiveSelf()) << "no hard mode, no toggle, whatever the mode";
+}
+
+TEST_F(MetaScreens, TheVideoOfferShowsOnlyOnTheFirstHomeVisit)
+{
+    SetLevel(3, 3);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->Video->ActiveSelf());
+    UIManager::I()->Close("HomeMenu", true);
+    Run("wait 0.1");
+    home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(home->Video->ActiveSelf());
+}
+
+TEST_F(MetaScreens, AnUpgradeFloatsACopyOfTheNoticeFromItsPlace)
+{
+    SetLevel(3, 3);
+    auto* home = Open<HomeMenu>("HomeMenu");
+    ASSERT_TRUE(home);
+    auto* parent = home->UpgradeNotification->Parent();
+    const int before = parent->ChildCount();
+    home->ShowUpgradeNotification();
+    ASSERT_EQ(parent->ChildCount(), before + 1);
+    auto& copy = parent->Child(parent->ChildCount() - 1);
+    EXPECT_TRUE(copy.ActiveSelf());
+    EXPECT_EQ(copy.transform.LocalPosition(), home->UpgradeNotification->transform.LocalPosition());
+}
+
+TEST_F(MetaScreens, LeavingAResultScreenShowsAnInterstitialFromTheThresholdStage)
+{
+    struct Case
+    {
+        int level;
+        int threshold;
+        bool shown;
+    };
+    int shown = 0;
+    Sdk::AdsMediation::Current().OnInterstitialDisplayed.Subscribe([&shown](std::string, Sdk::AdInfo) { ++shown; });
+    for (Case c : {Case{3, 16, false}, Case{16, 16, true}, Case{17, 40, false}})
+    {
+        UIManager::I()->CloseAll("HomeMenu", true);
+        SetLevel(c.level, c.level);
+        UserData::SetDataValue(c.threshold);
+        Run("wait 1");
+        ASSERT_TRUE(AdsController::I()->CanShowInterstitial());
+        const int before = shown;
+        ASSERT_TRUE(Open<LoseMenu>("LoseMenu"));
+        Run("tap RetryButton");
+        Run("wait 0.2");
+        EXPECT_EQ(shown > before, c.shown) << c.level;
+        Run("wait 3");
+    }
+}
+
 // Pictures of the screens, for a person to look at: KORVANE_SHOTS=<folder>.
 TEST_F(MetaScreens, Pictures)
 {
@@ -400,19 +547,29 @@ TEST_F(MetaScreens, Pictures)
     {
         driver.reset();
         Start(language);
+        // The screens as they stand with no stage behind them.
+        Engine::SceneManager::UnloadScene(MainManager::BattleScene);
+        UIManager::I()->Close("GameplayMenu", true);
+        Run("wait 0.5");
         for (int level : {5, 24, 29})
         {
             SetLevel(level, level);
-            for (const char* screen : {"HomeMenu", "WinMenu", "LoseMenu"})
+            const char* screens[] = {"HomeMenu", "WinMenu", "LoseMenu", "LoadoutMenu", "BoostMenu"};
+            for (const char* screen : screens)
             {
-                UIManager::I()->Close("HomeMenu", true);
-                UIManager::I()->Close("WinMenu", true);
-                UIManager::I()->Close("LoseMenu", true);
+                for (const char* open : screens)
+                    UIManager::I()->Close(open, true);
                 Run("wait 0.2");
                 SetLevel(level, level);
                 UIManager::I()->Open(screen);
                 Run("wait 1.3");
                 Run(fmt::format("shot {}/{}_{}_{}.png", shots, screen, language, level));
+                if (std::string(screen) == "WinMenu" && level == 5)
+                {
+                    Run("tap HomeButton");
+                    Run("wait 0.5");
+                    Run(fmt::format("shot {}/Coins_{}.png", shots, language));
+                }
             }
         }
     }

@@ -2,11 +2,13 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/meta/CoinFx.h"
 #include "game/meta/HomeMenu.h"
+#include "game/meta/LoadoutMenu.h"
 #include "game/meta/LoseMenu.h"
 #include "game/meta/ProfileLabels.h"
 #include "game/meta/WinMenu.h"
@@ -18,6 +20,29 @@ namespace Korvane::Content
 namespace
 {
 using namespace Kit;
+
+// The player's ship riding the sea in front of the menus' camera while the home screen is open.
+class HomeShip : public Component
+{
+protected:
+    void OnEnable() override
+    {
+        if (_ship)
+            return;
+        _ship = BuildPlayerShip(UserData::GetSelectedShip());
+        _ship->transform.SetPosition({4, 0, 95});
+        _ship->transform.SetEulerAngles({0, 135, 0});
+    }
+    void OnDisable() override
+    {
+        if (_ship)
+            Destroy(*_ship);
+        _ship = {};
+    }
+
+private:
+    Ref<SceneObject> _ship;
+};
 
 Tone StageTone()
 {
@@ -241,7 +266,7 @@ Ref<SceneObject> BuildHomeMenu()
     auto& title = Text(*root, "GameName", "KORVANE", Place::Top({900, 160}, 180), 130, false);
     title.SetColor(Palette::Gold);
     title.SetOutlineWidth(3.5f);
-    Icon(*root, "Ship", "ship", Place::Centre({560, 420}, {0, 120}));
+    Rect(*root, "Ship", Place::Centre({10, 10})).Owner().AddComponent<HomeShip>();
 
     struct Feature
     {
@@ -282,6 +307,25 @@ Ref<SceneObject> BuildHomeMenu()
     auto& lives = Rect(*root, "LivesPopup", Place::Centre({10, 10})).Owner();
     lives.SetActive(false);
     view->LivesPopup = Ref<SceneObject>(&lives);
+    // The notice after a quick upgrade: each upgrade floats a copy of it up and away.
+    auto notice = [] {
+        auto& rect = RectTransform::Create("UpgradeNotification");
+        rect.SetSizeDelta({600, 110});
+        auto& text = Text(rect.Owner(), "Text", "Upgraded!", Place::Centre({600, 110}), 64);
+        text.SetColor(Palette::Gold);
+        auto& rise = rect.Owner().AddComponent<Engine::TweenAnimation>();
+        rise.kind = Engine::TweenKind::LocalMove;
+        rise.isRelative = true;
+        rise.endValue = {0, 160, 0};
+        rise.duration = 1.2f;
+        rise.onComplete = [object = &rect.Owner()] { Destroy(*object); };
+        return Ref<SceneObject>(&rect.Owner());
+    };
+    auto& pattern = Rect(*root, "UpgradeNotificationPlace", Place::Bottom({600, 110}, 620)).Owner();
+    pattern.SetActive(false);
+    view->UpgradeNotification = Ref<SceneObject>(&pattern);
+    view->_notificationBuild = notice;
+
     auto& coinFx = Rect(*root, "CoinFx", Place::Centre({10, 10})).Owner();
     coinFx.SetActive(false);
     view->CoinFx = Ref<SceneObject>(&coinFx);
@@ -329,6 +373,92 @@ Ref<SceneObject> BuildHomeMenu()
     return root;
 }
 
+namespace
+{
+// A choice card of a pre-stage screen: an icon, a caption and an amount over its button.
+SceneObject& Choice(SceneObject& parent, const std::string& name, const std::string& icon, const std::string& caption,
+                    float y, Tone tone)
+{
+    auto& card = Card(parent, name, Place::Centre({920, 300}, {0, y}), tone);
+    Icon(card, "Icon", icon, Place::At({0, 0.5f}, {120, 0}, {170, 170}));
+    Text(card, "Caption", caption, Place::At({0, 0.5f}, {400, 50}, {360, 70}), 44);
+    return card;
+}
+}
+
+Ref<SceneObject> BuildLoadoutMenu()
+{
+    auto [root, view] = View<LoadoutMenu>("LoadoutMenu", EUILayer::Popup);
+    const Tone tone = StageTone();
+    Wash(*root, tone);
+    Counters(*root, false);
+    auto& banner = Card(*root, "Banner", Place::Top({900, 240}, 180), tone);
+    view->_titleLabel = R(Text(banner, "TitleLabel", "STAGE 1", Place::Top({800, 70}, 24), 48, false));
+    auto& title = Text(banner, "Title", "Torpedoes", Place::Centre({820, 120}, {0, -26}), 96);
+    title.SetColor(Palette::Gold);
+    PopIn(banner);
+
+    auto& streak = Rect(*root, "SuperTorpedo", Place::Top({700, 90}, 440)).Owner();
+    Icon(streak, "Flame", "flame", Place::At({0, 0.5f}, {60, 0}, {80, 80}));
+    Text(streak, "Streak", "Win streak bonus!", Place::Centre({560, 80}, {40, 0}), 44).SetColor(Palette::Gold);
+    view->_superTorpedo = Ref<SceneObject>(&streak);
+
+    auto& normal = Choice(*root, "Normal", "torpedo", "Standard", 330, tone);
+    view->_descLabel.push_back(
+        R(Text(normal, "DescLabel", "x {0}", Place::At({0, 0.5f}, {400, -40}, {360, 90}), 70, false)));
+    view->_normalButton.push_back(
+        R(Button(normal, "NormalButton", "Start", Place::At({1, 0.5f}, {-170, 0}, {280, 150}))));
+
+    auto& video = Choice(*root, "Video", "torpedo", "Bonus", 0, tone);
+    auto& videoCount = Text(video, "VideoCount", "15", Place::At({0, 0.5f}, {400, -40}, {360, 90}), 70, false);
+    videoCount.SetColor(Palette::Gold);
+    view->_labels.push_back(R(videoCount));
+    view->_videoButton.push_back(
+        R(VideoButton(video, "VideoButton", "+3", Place::At({1, 0.5f}, {-170, 0}, {280, 150}))));
+
+    auto& coins = Choice(*root, "Coins", "torpedo", "Full load", -330, tone);
+    auto& coinCount = Text(coins, "CoinCount", "17", Place::At({0, 0.5f}, {400, -40}, {360, 90}), 70, false);
+    coinCount.SetColor(Palette::Gold);
+    view->_labels.push_back(R(coinCount));
+    auto& buy = Button(coins, "CoinButton", "", Place::At({1, 0.5f}, {-170, 0}, {280, 150}), ButtonStyle::Primary);
+    Icon(buy.Owner(), "Coin", "coin", Place::At({0, 0.5f}, {56, 6}, {70, 70}));
+    Text(buy.Owner(), "Price", "2000", Place::Centre({170, 80}, {36, 6}), 50, false);
+    view->_coinButton.push_back(R(buy));
+    return root;
+}
+
+Ref<SceneObject> BuildBoostMenu()
+{
+    auto [root, view] = View<BoostMenu>("BoostMenu", EUILayer::Popup);
+    const Tone tone = StageTone();
+    Wash(*root, tone);
+    auto& banner = Card(*root, "Banner", Place::Top({900, 240}, 180), tone);
+    view->_stageLbl = R(Text(banner, "StageLbl", "STAGE 1", Place::Top({800, 70}, 24), 48, false));
+    auto& title = Text(banner, "Title", "Boost", Place::Centre({820, 120}, {0, -26}), 96);
+    title.SetColor(Palette::Gold);
+    PopIn(banner);
+    Text(*root, "Hint", "Take three special torpedoes into battle", Place::Top({900, 80}, 445), 40);
+
+    struct Kind
+    {
+        const char* number;
+        const char* icon;
+        const char* caption;
+        float y;
+    };
+    for (const Kind& kind : {Kind{"0", "torpedo_triple", "Triple", 270}, Kind{"1", "torpedo_homing", "Homing", -60},
+                             Kind{"2", "torpedo_guided", "Guided", -390}})
+    {
+        auto& card = Choice(*root, std::string(kind.caption) + "Boost", kind.icon, kind.caption, kind.y, tone);
+        card.Child(card.ChildCount() - 1).GetComponent<RectTransform>()->SetAnchoredPosition({400, 0});
+        // The button's name is the kind it grants.
+        view->_videoButton.push_back(
+            R(VideoButton(card, kind.number, "+3", Place::At({1, 0.5f}, {-170, 0}, {280, 150}))));
+    }
+    view->_continueButton = R(PrimaryButton(*root, "ContinueButton", "Start", Place::Bottom({620, 170}, 200)));
+    return root;
+}
+
 void RegisterMetaViews()
 {
     auto add = [](const char* identifier, Ref<SceneObject> (*build)()) {
@@ -337,5 +467,7 @@ void RegisterMetaViews()
     add("WinMenu", BuildWinMenu);
     add("LoseMenu", BuildLoseMenu);
     add("HomeMenu", BuildHomeMenu);
+    add("LoadoutMenu", BuildLoadoutMenu);
+    add("BoostMenu", BuildBoostMenu);
 }
 }
