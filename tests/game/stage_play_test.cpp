@@ -120,10 +120,11 @@ protected:
             float error = std::fmod(bearing - rig->Transform().EulerAngles().y + 540.0f, 360.0f) - 180.0f;
             if (std::abs(error) < 1)
                 return;
+            // Above the development build's test buttons on the right, which would take the press.
             float pixels = std::clamp(error * 10.0f, -400.0f, 400.0f);
-            Do(fmt::format("down {} 400", 270 - pixels / 2));
+            Do(fmt::format("down {} 300", 270 - pixels / 2));
             for (int i = 1; i <= 6; ++i)
-                Do(fmt::format("move {} 400", 270 - pixels / 2 + pixels * i / 6));
+                Do(fmt::format("move {} 300", 270 - pixels / 2 + pixels * i / 6));
             Do("up");
             Do("wait 2");
         }
