@@ -34,6 +34,11 @@ const Settings& Settings::Load()
     loaded.settings.interAdUnitId = text("interAdUnitId");
     loaded.settings.privacyAddress = "file://" + Engine::Assets::FullPath(text("privacyPage"));
     loaded.settings.storeDetailsAddress = text("storeDetailsAddress");
+    if (!json.contains("attributionTokens") || !json["attributionTokens"].is_object())
+        throw std::runtime_error("the asset tables/settings.json has no attributionTokens");
+    for (auto& [occasion, token] : json["attributionTokens"].items())
+        if (token.is_string())
+            loaded.settings.attributionTokens[occasion] = token.get<std::string>();
     loaded.ready = true;
     return loaded.settings;
 }

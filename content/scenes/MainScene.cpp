@@ -88,6 +88,7 @@ void BuildMainScene()
     ads.adUnitId = settings.adUnitId;
     ads.bannerAdUnitId = settings.bannerAdUnitId;
     ads.interAdUnitId = settings.interAdUnitId;
+    ads.attributionTokens = settings.attributionTokens;
     SceneObject::Create("GAController")->AddComponent<GAController>();
     auto& data = SceneObject::Create("GameDataController")->AddComponent<GameDataController>();
     data.Data2 = LoadBalance();

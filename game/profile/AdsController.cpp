@@ -172,7 +172,7 @@ void AdsController::ShowVideoAds(std::function<void(bool)> result, const Object*
             result(false);
         return;
     }
-    GAController::Instance()->RepordAdjust("u3nzgy");
+    GAController::Instance()->RepordAdjust(Token("rewarded"));
     _callback = std::move(result);
     _askerTied = asker != nullptr;
     _asker = asker ? std::weak_ptr<Lifetime>(asker->LifetimeToken()) : std::weak_ptr<Lifetime>();
@@ -187,7 +187,7 @@ bool AdsController::CanShowInterstitial() const
 void AdsController::ShowInterstitial()
 {
     Mediation().ShowInterstitial(interAdUnitId);
-    GAController::Instance()->RepordAdjust("kq7zte");
+    GAController::Instance()->RepordAdjust(Token("interstitial"));
 }
 
 void AdsController::LoadRewardedAd()
@@ -205,6 +205,12 @@ void AdsController::ReportFirebaseEvent(const std::string& name)
     Sdk::Analytics::LogEvent(name);
 }
 
+std::string AdsController::Token(const std::string& occasion) const
+{
+    auto found = attributionTokens.find(occasion);
+    return found == attributionTokens.end() ? std::string() : found->second;
+}
+
 void AdsController::Report(const std::string& msg, int sum)
 {
     auto& ads = Mediation();
@@ -212,20 +218,19 @@ void AdsController::Report(const std::string& msg, int sum)
     struct Row
     {
         const char* name;
-        const char* token;
         const char* social;
         bool withValue;
         float fixedValue;
     };
     static constexpr Row rows[] = {
-        {"ad_view", "m3xhup", "AdImpression", true, 1},
-        {"rewarded_ad_opportunity", "pw9jca", nullptr, false, 0},
-        {"ad_clicked", "z8tmro", "AdClick", true, 1},
-        {"level_start", "hy2ucx", "fb_mobile_level_start", true, -1},
-        {"level_complete", "c6pqnb", "fb_mobile_level_achieved", true, -1},
-        {"virtual_resource_transaction", "v4romd", "fb_mobile_spent_credits", true, -1},
-        {"tutorial_complete", "j5ekxu", "fb_mobile_tutorial_completion", false, 0},
-        {"energy_depleted", "b9wqlo", "fb_mobile_energy_depleted", false, 0},
+        {"ad_view", "AdImpression", true, 1},
+        {"rewarded_ad_opportunity", nullptr, false, 0},
+        {"ad_clicked", "AdClick", true, 1},
+        {"level_start", "fb_mobile_level_start", true, -1},
+        {"level_complete", "fb_mobile_level_achieved", true, -1},
+        {"virtual_resource_transaction", "fb_mobile_spent_credits", true, -1},
+        {"tutorial_complete", "fb_mobile_tutorial_completion", false, 0},
+        {"energy_depleted", "fb_mobile_energy_depleted", false, 0},
     };
     auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row& each) { return msg == each.name; });
     if (row == std::end(rows))
@@ -233,13 +238,13 @@ void AdsController::Report(const std::string& msg, int sum)
     auto& analytics = *GAController::Instance();
     if (msg == "ad_view")
     {
-        analytics.RepordAdjust(row->token);
+        analytics.RepordAdjust(Token(msg));
         ads.TrackEvent(msg);
     }
     else
     {
         ads.TrackEvent(msg);
-        analytics.RepordAdjust(row->token);
+        analytics.RepordAdjust(Token(msg));
     }
     if (!row->social)
         return;

@@ -20,6 +20,9 @@ public:
     std::string adUnitId;
     std::string bannerAdUnitId;
     std::string interAdUnitId;
+    // The attribution account's event tokens by occasion: "interstitial", "rewarded", and each
+    // business event's name. Set by the scene from the settings table.
+    std::map<std::string, std::string> attributionTokens;
 
     bool CanShowRewardAds() const;
     // The answer comes once, when the video closes (or at once, false, when none is ready or it
@@ -39,6 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::string Token(const std::string& occasion) const;
     static void ActivateSocial();
     void OnInitialized();
     void SetUpRewarded();

@@ -41,6 +41,12 @@ protected:
         auto& object = *SceneObject::Create("AdsController");
         ads = &object.AddComponent<AdsController>();
         ads->adUnitId = "0a1b2c3d4e5f6a7b";
+        // The attribution account's tokens, as the settings table gives them.
+        ads->attributionTokens = {{"interstitial", "kq7zte"},      {"rewarded", "u3nzgy"},
+                                  {"ad_view", "m3xhup"},           {"rewarded_ad_opportunity", "pw9jca"},
+                                  {"ad_clicked", "z8tmro"},        {"level_start", "hy2ucx"},
+                                  {"level_complete", "c6pqnb"},    {"virtual_resource_transaction", "v4romd"},
+                                  {"tutorial_complete", "j5ekxu"}, {"energy_depleted", "b9wqlo"}};
         ads->interAdUnitId = "1a2b3c4d5e6f7a8b";
         ads->bannerAdUnitId = "2a3b4c5d6e7f8a9b";
     }

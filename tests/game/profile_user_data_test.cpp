@@ -97,7 +97,8 @@ TEST_F(Profile, HardModeReadsAndWritesItsOwnLevelFields)
 
 TEST_F(Profile, AddingNoCashStillReportsAndFeedsTheMissions)
 {
-    SceneObject::Create("Ads")->AddComponent<AdsController>();
+    SceneObject::Create("Ads")->AddComponent<AdsController>().attributionTokens = {
+        {"virtual_resource_transaction", "v4romd"}};
     Sent("analytics");
     int cashEvents = 0;
     std::vector<std::string> keys;
