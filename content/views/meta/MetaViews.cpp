@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/map/MapViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/Resources.h"
@@ -304,9 +305,6 @@ Ref<SceneObject> BuildHomeMenu()
 
     auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({10, 10}, 600)).Owner();
     view->UpgradeGroup = Ref<SceneObject>(&upgrades);
-    auto& lives = Rect(*root, "LivesPopup", Place::Centre({10, 10})).Owner();
-    lives.SetActive(false);
-    view->LivesPopup = Ref<SceneObject>(&lives);
     // The notice after a quick upgrade: each upgrade floats a copy of it up and away.
     auto notice = [] {
         auto& rect = RectTransform::Create("UpgradeNotification");
@@ -370,6 +368,8 @@ Ref<SceneObject> BuildHomeMenu()
             nav.*tab.lock = Ref<SceneObject>(&lock);
         }
     }
+    // Above everything else of the screen, the navigation bar included.
+    view->LivesPopup = Ref<SceneObject>(&BuildLivesPopup(*root));
     return root;
 }
 
