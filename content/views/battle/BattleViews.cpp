@@ -557,11 +557,12 @@ Ref<SceneObject> BuildBonusMenu()
         const char* icon;
         const char* amount;
     };
-    static constexpr std::array<Gift, 4> gifts{
-        {{"torpedo_homing", "x2"}, {"torpedo_guided", "x1"}, {"torpedo_triple", "x1"}, {"torpedo_spread", "x1"}}};
+    // The kinds that the gift gives a player: the spread torpedo is kept for the test mode.
+    static constexpr std::array<Gift, 3> gifts{
+        {{"torpedo_homing", "x2"}, {"torpedo_guided", "x1"}, {"torpedo_triple", "x1"}}};
     for (std::size_t i = 0; i < gifts.size(); ++i)
     {
-        float x = -270.0f + 180.0f * static_cast<float>(i);
+        float x = -200.0f + 200.0f * static_cast<float>(i);
         auto& tile = Picture(card, std::string("Gift") + std::to_string(i), Art::Rounded,
                              Place::Centre({160, 220}, {x, -60}), {0.03f, 0.07f, 0.16f, 0.55f}, true);
         Icon(tile.Owner(), "Icon", gifts[i].icon, Place::Centre({140, 120}, {0, 30}));
