@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/map/MapViews.h"
+#include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/Resources.h"
@@ -303,8 +304,9 @@ Ref<SceneObject> BuildHomeMenu()
         gate.locked = Ref<SceneObject>(&lock);
     }
 
-    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({10, 10}, 600)).Owner();
+    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({1060, 240}, 660)).Owner();
     view->UpgradeGroup = Ref<SceneObject>(&upgrades);
+    BuildQuickUpgrades(upgrades, *view);
     // The notice after a quick upgrade: each upgrade floats a copy of it up and away.
     auto notice = [] {
         auto& rect = RectTransform::Create("UpgradeNotification");
@@ -319,7 +321,7 @@ Ref<SceneObject> BuildHomeMenu()
         rise.onComplete = [object = &rect.Owner()] { Destroy(*object); };
         return Ref<SceneObject>(&rect.Owner());
     };
-    auto& pattern = Rect(*root, "UpgradeNotificationPlace", Place::Bottom({600, 110}, 620)).Owner();
+    auto& pattern = Rect(*root, "UpgradeNotificationPlace", Place::Bottom({600, 110}, 920)).Owner();
     pattern.SetActive(false);
     view->UpgradeNotification = Ref<SceneObject>(&pattern);
     view->_notificationBuild = notice;

@@ -1,0 +1,19 @@
+// The upgrade templates: the home screen's quick upgrade panel.
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <string>
+
+namespace Korvane
+{
+class HomeMenu;
+}
+
+namespace Korvane::Content
+{
+// Fills the home screen's upgrade panel with one quick upgrade per torpedo kind.
+void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu);
+// An English text of the table in the player's language.
+std::string Say(const std::string& english);
+}
