@@ -241,6 +241,13 @@ TEST_F(BattleAmmo, EachStageSkinTintsTheHullAndThePopups)
     }
 }
 
+TEST_F(BattleInJapanese, LockedSlotsNameTheStageThatUnlocksThemInTheTranslatedText)
+{
+    StartStage(1);
+    for (int slot = 1; slot < 5; ++slot)
+        EXPECT_EQ(TextOf("AmmoButton" + std::to_string(slot) + "/LockFrame/UnlockAmmoText"), "ステージ5") << slot;
+}
+
 TEST_F(BattleInJapanese, EveryScreenFitsItsJapaneseTexts)
 {
     User().SetHomingAmmo(2);

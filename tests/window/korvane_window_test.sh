@@ -33,23 +33,28 @@ fail() {
     exit 1
 }
 
-# A free display: the first number with no lock file and no socket.
+# A free display: the first number with no lock file and no socket whose server stays up (another
+# one starting at the same moment takes the number, and ours then ends at once).
 display=""
 for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    sleep 0.3
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
         display=":$n"
         break
     fi
+    xvfb_pid=""
 done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
+[ -n "$display" ] || fail "no display of our own could be started"
 export DISPLAY=$display
-xdpyinfo >/dev/null 2>&1 || xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not answer on $display"
 
 export XDG_DATA_HOME="$work/data"
 export SDL_AUDIODRIVER=dummy

@@ -318,7 +318,8 @@ SwitchAmmoButton& Slot(SceneObject& group, int id, float x, RectTransform*& vide
                          {0.02f, 0.04f, 0.1f, 0.82f}, true);
     Icon(lock.Owner(), "Lock", "lock", Place::Centre({70, 70}, {0, 24}));
     auto& unlock = Text(lock.Owner(), "UnlockAmmoText", "Stage {0}", Place::Centre({130, 50}, {0, -48}), 30);
-    lock.Owner().AddComponent<UnlockAmmoText>()._label = R(unlock);
+    // On the label itself, after its translation, so that the stage goes into the translated text.
+    unlock.Owner().AddComponent<UnlockAmmoText>()._label = R(unlock);
     slot.LockFrame = O(lock);
     lock.Owner().SetActive(false);
     auto& video = VideoButton(group, "VideoButton" + std::to_string(id), "+3", Place::At({0, 0}, {x, 230}, {136, 100}));
