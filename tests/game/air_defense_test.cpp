@@ -2,7 +2,9 @@
 // shows its instruments, is won by shooting every aircraft down and lost when the clock runs out.
 #include <unistd.h>
 
+#include "engine/input/gestures/ScaleGestureRecognizer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "framework/ui/UIManager.h"
 #include "game/combat/airdefense/EnemyAirCraft.h"
 #include "game/combat/airdefense/PlayerControllerAirDefense.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,6 +49,8 @@ protected:
     }
     void TearDown() override
     {
+        auto errors = Run("state")["errors"];
+        EXPECT_TRUE(errors.empty()) << errors.dump();
         driver.reset();
         std::filesystem::remove_all(folder);
     }
@@ -215,6 +220,41 @@ TEST_F(AirDefense, TheScreenWarnsOfHeatAndColoursLowStock)
     EXPECT_EQ(menu->_missileButtonTextTMP->Text(), "Missile");
     menu->OnRemainTimeChanged(12.01f);
     EXPECT_EQ(menu->_timerRemainTMP->Text(), "13");
+}
+
+TEST_F(AirDefense, TheGunButtonAddsAShotAndHoldsOffThePinchAndTheCountdownStopsWhilePaused)
+{
+    PlayStage(42);
+    ASSERT_EQ(Run("state")["stage"]["type"], "AirDefense");
+    auto controller = GameManager::I()->AirDefenseController();
+    auto gun = controller->MachineGun();
+    auto pinch = controller->CameraControllerInstance()->ScaleGesture();
+    ASSERT_TRUE(pinch);
+    const int stock = gun->RemainBullet();
+    auto menu = Menu();
+    Engine::PointerEventData press;
+    menu->OnButtonFireMachineGunDown(press);
+    EXPECT_FALSE(pinch->Enabled()) << "no zoom while the gun button is held";
+    controller->OnUpdate();
+    EXPECT_EQ(gun->RemainBullet(), stock - 1) << "one firing attempt from the controller";
+    EXPECT_TRUE(pinch->Enabled());
+
+    auto timer = controller->TimerCounter();
+    std::vector<float> told;
+    timer->RegisterTimerEvent(&menu->Owner(), [&](float t) { told.push_back(t); });
+    timer->SetTimer(100);
+    Run("away 5");
+    EXPECT_GT(timer->RemainTime(), 99) << "the clock stops while the game is away";
+    Run("wait 0.2");
+    EXPECT_LT(timer->RemainTime(), 99.9f) << "and runs again on return";
+
+    told.clear();
+    timer->SetTimer(0.1f);
+    Run("wait 0.3");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 0);
+    EXPECT_EQ(std::count(told.begin(), told.end(), 0.0f), 1) << "zero is told once";
+    EXPECT_TRUE(Shown("LoseMenu"));
 }
 
 namespace
