@@ -1,5 +1,6 @@
 #include "content/levels/Levels.h"
 
+#include "content/world/AirDefense.h"
 #include "content/world/Effects.h"
 #include "content/world/ModelKit.h"
 #include "content/world/WreckMotions.h"
@@ -7,12 +8,16 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/PathFollower.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/storage/Resources.h"
+#include "game/combat/airdefense/EnemyAirCraft.h"
 #include "game/combat/effects/ShipGun.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/EnemyShip.h"
 #include "game/combat/enemies/HealthComponent.h"
+#include "game/profile/GameDataController.h"
+#include "game/profile/UserData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +50,17 @@ LevelRow ReadRow(const nlohmann::json& json)
         row.ships.push_back({ClassNamed(ship.at("class").get<std::string>()), ship.at("bearing").get<float>(),
                              ship.at("range").get<float>(), ship.at("course").get<float>(), ship.at("leg").get<float>(),
                              ship.at("width").get<float>()});
+    if (row.type == LevelController::GamePlayType::AirDefense)
+    {
+        row.timer = json.at("timer").get<float>();
+        row.machineGun = json.at("gun").get<int>();
+        row.missiles = json.at("missiles").get<int>();
+        for (auto& plane : json.at("aircraft"))
+            row.aircraft.push_back({plane.at("bearing").get<float>(), plane.at("range").get<float>(),
+                                    plane.at("height").get<float>(), plane.at("radius").get<float>()});
+        if (row.aircraft.empty())
+            throw std::runtime_error("tables/levels.json: an air-defence level without aircraft");
+    }
     return row;
 }
 
@@ -188,6 +204,63 @@ Ref<SceneObject> BuildStageShip(const ShipRow& row, int id)
     return root;
 }
 
+Engine::SplinePath FlightPath(const AircraftRow& row)
+{
+    auto centre = Bearing(row.bearing) * row.range + Vector3(0, row.height, 0);
+    if (row.radius <= 0)
+        return Engine::SplinePath({centre}, false);
+    std::vector<Vector3> points;
+    for (int i = 0; i < 8; ++i)
+    {
+        float a = glm::radians(45.0f * static_cast<float>(i));
+        // Banking gently up and down as it circles.
+        points.push_back(centre + Vector3(std::cos(a) * row.radius, std::sin(a * 2) * row.radius * 0.08f,
+                                          std::sin(a) * row.radius * 0.6f));
+    }
+    return Engine::SplinePath(points, true);
+}
+
+Ref<SceneObject> BuildStageAircraft(const AircraftRow& row, int id)
+{
+    auto root = BuildAircraft();
+    root->SetName(fmt::format("Enemy{}", id + 1));
+    root->SetTag("Enemy");
+    root->SetLayer(AircraftLayer);
+    root->transform.SetPosition(Bearing(row.bearing) * row.range + Vector3(0, row.height, 0));
+    auto& plane = root->AddComponent<EnemyAirCraft>();
+    plane._velocity = 22;
+    if (auto data = GameDataController::I())
+    {
+        auto& levels = data->GetData().Level;
+        if (UserData::RealIndex >= 0 && UserData::RealIndex < static_cast<int>(levels.size()))
+        {
+            auto& enemies = levels[UserData::RealIndex].Enemies;
+            if (id < static_cast<int>(enemies.size()))
+            {
+                plane._maxHealth = enemies[id].HP;
+                plane._velocity = enemies[id].Speed;
+            }
+        }
+    }
+    plane._damageSmokeFx = Ref<SceneObject>(root->Find("DamageSmoke"));
+    plane._explosionFx = Ref<SceneObject>(root->Find("Explosion"));
+    plane._aircraftMesh = Ref<SceneObject>(root->Find("Airframe"));
+    root->AddComponent<HealthComponent>();
+    root->AddComponent<EnemyController>();
+    // Generous, so that a tracer that grazes the airframe counts.
+    root->AddComponent<Engine::BoxCollider>(Vector3(13, 3, 11)).isTrigger = true;
+    root->AddComponent<Engine::Rigidbody>();
+    if (row.radius > 0)
+    {
+        auto& follower = root->AddComponent<Engine::PathFollower>();
+        follower.path = FlightPath(row);
+        follower.space = Engine::PathSpace::Local;
+        follower.loop = Engine::PathLoop::Loop;
+        follower.speed = plane._velocity;
+    }
+    return root;
+}
+
 Ref<SceneObject> BuildLevel(const LevelRow& row)
 {
     auto root = SceneObject::Create("Level");
@@ -196,6 +269,14 @@ Ref<SceneObject> BuildLevel(const LevelRow& row)
     int id = 0;
     for (auto& ship : row.ships)
         BuildStageShip(ship, id++)->SetParent(root.Get(), false);
+    if (row.type == LevelController::GamePlayType::AirDefense)
+    {
+        level._timer = row.timer;
+        level._machineGunCapacity = row.machineGun;
+        level._missileCapacity = row.missiles;
+        for (auto& plane : row.aircraft)
+            BuildStageAircraft(plane, id++)->SetParent(root.Get(), false);
+    }
     return root;
 }
 

@@ -25,10 +25,25 @@ struct ShipRow
     float width = 0;   // how far apart the two legs run
 };
 
+// An aircraft of an air-defence stage: it circles a point at a bearing and range from the player,
+// at a height, on a loop of the given radius (0 holds it still).
+struct AircraftRow
+{
+    float bearing = 0;
+    float range = 250;
+    float height = 60;
+    float radius = 60;
+};
+
 struct LevelRow
 {
     LevelController::GamePlayType type = LevelController::GamePlayType::Torpedo;
     std::vector<ShipRow> ships;
+    // Air defence: seconds on the clock, the gun's stock (-1 unlimited), missiles, and the aircraft.
+    float timer = 0;
+    int machineGun = -1;
+    int missiles = 0;
+    std::vector<AircraftRow> aircraft;
 };
 
 struct LevelTable
@@ -44,6 +59,9 @@ const LevelTable& Levels();
 // Where a ship of the row starts and the loop it sails, in the level's space.
 Vector3 ShipPosition(const ShipRow& row);
 Engine::SplinePath ShipCourse(const ShipRow& row);
+Engine::SplinePath FlightPath(const AircraftRow& row);
+// An aircraft of the stage, its hull and speed from the balance row of the level as `id`.
+Engine::Ref<Engine::SceneObject> BuildStageAircraft(const AircraftRow& row, int id);
 
 // One enemy ship of a level: the model under a "Wreck" pivot that the two wreck motions move, a
 // box hull tagged "Enemy", its path, its guns with their shells, the warning light and the smoke.

@@ -4,6 +4,7 @@
 // level itself is made by the manager when the scene is created.
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/AirDefense.h"
 #include "content/world/EffectLifetime.h"
 #include "content/world/Effects.h"
 #include "content/world/PlayerShips.h"
@@ -13,12 +14,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenAnimation.h"
+#include "game/combat/airdefense/PlayerControllerAirDefense.h"
+#include "game/combat/airdefense/TimerCounter.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/StageLook.h"
 #include "game/combat/targeting/TargetLockTrigger.h"
 #include "game/combat/torpedo/PlayerController.h"
 #include "game/combat/torpedo/Torpedo.h"
+#include "game/combat/weapons/MachineGun.h"
+#include "game/combat/weapons/MissleLauncher.h"
 #include "game/profile/UserData.h"
 
 namespace Korvane::Content
@@ -109,6 +116,74 @@ Ref<SceneObject> BuildStageTorpedo(const TorpedoKind& kind)
     return root;
 }
 
+// The air-defence controller, off until an air-defence stage starts it: a rig 14 above the water
+// that tilts with vertical drags far enough up to bring the highest aircraft into the sights, the
+// gun mount below the camera, the gun and the missile launcher firing from it, and the countdown.
+Ref<PlayerControllerAirDefense> BuildAirDefenseController()
+{
+    auto root = SceneObject::Create("AirDefenseController");
+    root->SetActive(false);
+    auto rig = SceneObject::Create("AirDefenseRig", root.Get());
+    rig->transform.SetPosition({0, 14, 0});
+    auto eye = SceneObject::Create("MainCamera", rig.Get());
+    eye->SetTag("MainCamera");
+    auto& camera = eye->AddComponent<Engine::Camera>();
+    camera.fieldOfView = 60;
+    camera.nearClipPlane = 0.3f;
+    camera.farClipPlane = 6000;
+    rig->transform.SetEulerAngles({-8, 0, 0});
+    auto& controller = rig->AddComponent<CameraController>();
+    controller._camera = Ref<Engine::Camera>(&camera);
+    controller._tiltEnabled = true;
+    controller._minAngleVertical = -35;
+    controller._maxAngleVertical = 4;
+
+    auto mount = BuildGunMount();
+    mount->SetParent(eye.Get(), false);
+    mount->transform.SetLocalPosition({0, -1.6f, 1.2f});
+
+    auto& gun = root->AddComponent<MachineGun>();
+    gun.gunPoint_1 = Ref<SceneObject>(mount->Find("GunPoint"));
+    gun.gunPoint_2 = gun.gunPoint_1;
+    gun.bulletPrefab = [] {
+        auto tracer = BuildTracer();
+        tracer->AddComponent<Bullet>().damage = 25;
+        return tracer;
+    };
+    gun.bulletSpeed = 420;
+    gun.bulletLifeSpan = 1.6f;
+    gun.fireRate = 12;
+    gun.barrel = mount->Find("Barrel")->GetComponent<Engine::TweenAnimation>();
+    if (auto flash = mount->Find("Muzzle/Flash"))
+        gun.muzzle = flash->GetComponent<Engine::ParticleSystem>();
+    gun.enemyLayerMask = 1 << AircraftLayer;
+
+    auto& launcher = root->AddComponent<MissleLauncher>();
+    launcher.firingPoint_1 = Ref<SceneObject>(mount->Find("Rail1"));
+    launcher.firingPoint_2 = Ref<SceneObject>(mount->Find("Rail2"));
+    launcher.firingPoint_3 = Ref<SceneObject>(mount->Find("Rail3"));
+    launcher.firingPoint_4 = Ref<SceneObject>(mount->Find("Rail4"));
+    launcher.missilePrefab = [] {
+        auto missile = BuildAirMissile();
+        missile->AddComponent<Missile>().damage = 400;
+        return missile;
+    };
+    launcher.missileSpeed = 160;
+    launcher.missileLifeSpan = 4;
+    launcher.fireInterval = 0.6f;
+    launcher.reloadTime = 4;
+    launcher.missilePerLoad = 4;
+    launcher.enemyLayerMask = 1 << AircraftLayer;
+
+    auto& timer = root->AddComponent<TimerCounter>();
+    auto& stage = root->AddComponent<PlayerControllerAirDefense>();
+    stage._cameraController = Ref<CameraController>(&controller);
+    stage._machineGun = Ref<MachineGun>(&gun);
+    stage._missleLauncher = Ref<MissleLauncher>(&launcher);
+    stage._timerCounter = Ref<TimerCounter>(&timer);
+    return Ref<PlayerControllerAirDefense>(&stage);
+}
+
 const std::shared_ptr<const LevelRorationAsset>& LevelRotation()
 {
     static const auto rotation = MakeLevelRotation();
@@ -154,6 +229,8 @@ void BuildBattleScene()
     lock._cam = Ref<Engine::Camera>(&camera);
     lock._follow = rig;
 
+    auto airDefense = BuildAirDefenseController();
+
     auto manager = SceneObject::Create("GameManager");
     auto hits = SceneObject::Create("HitPoints", manager.Get());
     auto& stage = manager->AddComponent<GameManager>();
@@ -166,5 +243,6 @@ void BuildBattleScene()
     stage.SkyMats = StageSkies();
     stage._levelRorationAsset = LevelRotation();
     stage._playerController = Ref<PlayerController>(&torpedoes);
+    stage._airDefenseController = airDefense;
 }
 }

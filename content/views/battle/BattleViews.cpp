@@ -12,9 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/combat/airdefense/InteractableButton.h"
 #include "game/combat/screens/AmmoSwitch.h"
 #include "game/combat/screens/BattleWidgets.h"
+#include "game/combat/screens/GameplayAirDefenseMenu.h"
 #include "game/combat/screens/GameplayMenu.h"
 #include "game/combat/screens/StageTutorials.h"
 #include "game/combat/targeting/TargetLock.h"
@@ -542,6 +545,101 @@ Ref<SceneObject> BuildGameplayMenu()
     return root;
 }
 
+// A round fire button under a thumb: lip, face, icon and a word; presses reach its InteractableButton.
+InteractableButton& FireButton(SceneObject& parent, const std::string& name, const Place& place, Color face,
+                               Color lipColour, const std::string& icon)
+{
+    auto& rect = Rect(parent, name, place);
+    auto& lip = rect.Owner().AddComponent<Image>();
+    lip.SetSprite(Art::Circle);
+    lip.SetColor(lipColour);
+    lip.SetRaycastTarget(true);
+    auto size = place.size;
+    Picture(rect.Owner(), "Face", Art::Circle, Place::Centre(size * 0.82f, {0, 4}), face);
+    Picture(rect.Owner(), "Gloss", "gloss", Place::Centre(size * 0.6f, {0, size.y * 0.18f}), {1, 1, 1, 0.18f});
+    Icon(rect.Owner(), "Icon", icon, Place::Centre(size * 0.42f, {0, size.y * 0.1f}));
+    return rect.Owner().AddComponent<InteractableButton>();
+}
+
+// A dark pill with an icon and a value.
+Label& Readout(SceneObject& parent, const std::string& name, const std::string& icon, const Place& place,
+               const std::string& text)
+{
+    auto& pill = Picture(parent, name, Art::Rounded, place, {0.03f, 0.07f, 0.16f, 0.78f}, true);
+    Icon(pill.Owner(), "Icon", icon,
+         Place::At({0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}));
+    return Text(pill.Owner(), name + "TMP", text,
+                Place::Centre({place.size.x - place.size.y, place.size.y * 0.84f}, {place.size.y * 0.45f, 0}),
+                place.size.y * 0.5f, false);
+}
+
+Ref<SceneObject> BuildGameplayAirDefenseMenu()
+{
+    auto [root, menu] = View<GameplayAirDefenseMenu>("GameplayAirDefenseMenu", EUILayer::Background);
+    auto& rootRect = *root->GetComponent<RectTransform>();
+
+    auto& scope = Picture(*root, "Scope", "scope", Place::Centre({880, 880}, {0, 40}), {1, 1, 1, 0.38f});
+    menu->_scopeRectTf = scope.Owner().GetComponent<RectTransform>();
+    menu->_scopeScaleTargetRectTf = R(rootRect);
+
+    // Top: the stage, the clock and the aircraft left.
+    auto& top = Rect(*root, "TopBar", Place::At({0.5f, 1}, {0, -170}, {1080, 340}));
+    auto& stage = Text(top.Owner(), "StageTMP", "STAGE-1", Place::At({0.5f, 1}, {0, -52}, {420, 70}), 54, false);
+    stage.SetColor(Palette::Gold);
+    menu->_stageTMP = R(stage);
+    menu->_timerRemainTMP =
+        R(Readout(top.Owner(), "TimerRemain", "calendar", Place::At({0, 1}, {150, -80}, {240, 96}), "0"));
+    menu->_targetRemainTMP =
+        R(Readout(top.Owner(), "TargetRemain", "plane", Place::At({1, 1}, {-150, -80}, {240, 96}), "0"));
+
+    // The gun's heat, under the stage label, with the overheat warning above it.
+    auto& heatRect = Rect(top.Owner(), "Heat", Place::At({0.5f, 1}, {0, -150}, {600, 48}));
+    Picture(heatRect.Owner(), "Back", Art::Rounded, Place::Centre({600, 48}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    auto& fillArea = Rect(heatRect.Owner(), "FillArea", Place::Centre({584, 34}));
+    auto& fill = Picture(fillArea.Owner(), "HeatFill", Art::Rounded, Place::Centre({584, 34}), {1, 0.92f, 0.02f, 1});
+    fill.Owner().GetComponent<RectTransform>()->SetSizeDelta({0, 0});
+    auto& slider = heatRect.Owner().AddComponent<Engine::Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(fill.Owner().GetComponent<RectTransform>());
+    slider.SetValueWithoutNotify(0);
+    menu->Heat = R(slider);
+    menu->HeatFill = R(fill);
+    Icon(heatRect.Owner(), "Flame", "flame", Place::At({0, 0.5f}, {-20, 0}, {84, 84}));
+    auto& warning = Picture(top.Owner(), "HeatText", Art::Rounded, Place::At({0.5f, 1}, {0, -230}, {460, 76}),
+                            {0.55f, 0.06f, 0.08f, 0.9f}, true);
+    Text(warning.Owner(), "Text", "OVERHEAT!", Place::Centre({440, 66}), 42);
+    Bob(warning.Owner(), {0, 8, 0}, 0.35f);
+    menu->HeatText = O(warning);
+    warning.Owner().SetActive(false);
+
+    // Bottom: the gun under the left thumb, the missiles under the right.
+    auto& bottom = Rect(*root, "Bottom", Place::At({0.5f, 0}, {0, Banner + 230}, {1080, 460}));
+    auto& gun = FireButton(bottom.Owner(), "ButtonFireMachineGun", Place::At({0, 0}, {190, 170}, {290, 290}),
+                           {0.96f, 0.72f, 0.18f, 1}, {0.58f, 0.36f, 0.05f, 1}, "bullet");
+    menu->_buttonFireMachineGun = R(gun);
+    menu->_bulletRemainTMP =
+        R(Readout(bottom.Owner(), "BulletRemain", "bullet", Place::At({0, 0}, {190, 370}, {250, 84}), "0"));
+
+    auto& missile = FireButton(bottom.Owner(), "ButtonFireMissile", Place::At({1, 0}, {-190, 170}, {290, 290}),
+                               {0.93f, 0.27f, 0.22f, 1}, {0.55f, 0.10f, 0.06f, 1}, "missile");
+    menu->_buttonFireMissile = R(missile);
+    auto& word = Text(missile.Owner(), "MissileButtonTextTMP", "", Place::Centre({240, 70}, {0, -72}), 46, false);
+    menu->_missileText = Translated("Missile");
+    word.SetText(menu->_missileText);
+    menu->_missileButtonTextTMP = R(word);
+    menu->_missileRemainTMP =
+        R(Readout(bottom.Owner(), "MissileRemain", "missile", Place::At({1, 0}, {-190, 420}, {250, 84}), "0"));
+    auto& barrel = Picture(bottom.Owner(), "MissileBarrel", Art::Rounded, Place::At({1, 0}, {-190, 345}, {250, 56}),
+                           {0.03f, 0.07f, 0.16f, 0.7f}, true);
+    for (int i = 0; i < 4; ++i)
+    {
+        auto& slot = Icon(barrel.Owner(), "Slot" + std::to_string(i), "missile",
+                          Place::Centre({52, 52}, {-84.0f + 56.0f * static_cast<float>(i), 0}));
+        menu->_missileBarrel.push_back(slot.Owner().GetComponent<RectTransform>());
+    }
+    return root;
+}
+
 Ref<SceneObject> BuildBonusMenu()
 {
     auto [root, menu] = View<BonusMenu>("BonusMenu", EUILayer::Popup);
@@ -582,5 +680,6 @@ void RegisterBattleViews()
     };
     add("GameplayMenu", BuildGameplayMenu);
     add("BonusMenu", BuildBonusMenu);
+    add("GameplayAirDefenseMenu", BuildGameplayAirDefenseMenu);
 }
 }

@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/combat/airdefense/PlayerControllerAirDefense.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/stage/StageLook.h"
 #include "game/combat/torpedo/PlayerController.h"
@@ -136,10 +137,34 @@ void GameManager::OnStart()
             _cameraController = Ref<Korvane::CameraController>(_playerController->CameraControllerInstance());
         }
         break;
+    case LevelController::GamePlayType::AirDefense:
+        views->Open(ScreenOf(_levelController->GameType()));
+        if (_airDefenseController)
+        {
+            _airDefenseController->Owner().SetActive(true);
+            _cameraController = Ref<Korvane::CameraController>(_airDefenseController->CameraControllerInstance());
+            StartRoutine(CRStartAirDefense(this));
+        }
+        break;
     default:
         views->Open(ScreenOf(_levelController->GameType()));
         break;
     }
+}
+
+// The stage begins once its screen is up and its controller has armed the weapons.
+Routine GameManager::CRStartAirDefense(GameManager* self)
+{
+    BaseUIView* view = nullptr;
+    while (!(self->_airDefenseController && self->_airDefenseController->Started() &&
+             UIManager::I()->IsSpecificViewShown(ScreenOf(LevelController::GamePlayType::AirDefense), view)))
+    {
+        if (!self->_airDefenseController)
+            co_return;
+        co_await NextFrame();
+    }
+    if (self->CurState.Value() == EGameState::None)
+        self->CurState.SetValue(EGameState::Playing);
 }
 
 void GameManager::OnDestroy()

@@ -27,6 +27,7 @@ const char* ToString(EGameState state);
 
 class CameraController;
 class PlayerController;
+class PlayerControllerAirDefense;
 
 // What a level group's sky is made of: the sky, its sun and the matching fog.
 struct SkyLook;
@@ -39,6 +40,8 @@ public:
     std::vector<Ref<SceneObject>> HitTrigger;
     std::shared_ptr<const LevelRorationAsset> _levelRorationAsset;
     Ref<Korvane::PlayerController> _playerController;
+    // Inactive until an air-defence stage starts it.
+    Ref<Korvane::PlayerControllerAirDefense> _airDefenseController;
     int _nextLevelType = 0;
 
     ObservableValue<EGameState> CurState{EGameState::None};
@@ -46,6 +49,7 @@ public:
     Korvane::CameraController* CameraController() const { return _cameraController.Get(); }
     void SetActiveCameraController(Korvane::CameraController* controller);
     Korvane::PlayerController* PlayerController() const { return _playerController.Get(); }
+    Korvane::PlayerControllerAirDefense* AirDefenseController() const { return _airDefenseController.Get(); }
     Korvane::LevelController* LevelController() const { return _levelController.Get(); }
     void SetLevelController(Korvane::LevelController* level)
     {
@@ -72,6 +76,7 @@ protected:
 private:
     void LoadLevel();
     static Routine CRWin(GameManager* self);
+    static Routine CRStartAirDefense(GameManager* self);
 
     Ref<Korvane::CameraController> _cameraController;
     Ref<Korvane::LevelController> _levelController;
