@@ -12,6 +12,7 @@
 #include "game/profile/GameDataController.h"
 #include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("meta_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("meta_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         Host::HeadlessOptions options;
         options.dataFolder = folder.string();
