@@ -295,6 +295,14 @@ MainMenu& NavigationBar(SceneObject& root, Tone tone, bool atHome)
             Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
             nav.*tab.lock = Ref<SceneObject>(&lock);
         }
+        if (tab.button == &MainMenu::Ammo)
+        {
+            // The pointer to the upgrade screen, once it opens.
+            auto& hand = Icon(slot, "TutorialAmmo", "hand", Place::At({0.5f, 1}, {50, 30}, {130, 130}));
+            hand.SetRaycastTarget(false);
+            hand.Owner().SetActive(false);
+            nav.TutorialAmmo = Ref<SceneObject>(&hand.Owner());
+        }
     }
     return nav;
 }

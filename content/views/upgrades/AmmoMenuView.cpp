@@ -207,7 +207,7 @@ Ref<SceneObject> BuildAmmoMenu()
         auto& name = i < 4
                          ? Text(card, std::string("Name") + std::to_string(i), names[i], Place::Top({560, 80}, 20), 60)
                          : Text(card, std::string("Name") + std::to_string(i), PlayerShipName(i - 4),
-                                Place::Top({560, 80}, 20), 60, false);
+                                Place::Top({560, 80}, 20), 60);
         name.SetColor(Palette::Gold);
         view->_nameLabel.push_back(O(name.Owner()));
         auto& icon = Icon(card, std::string("Icon") + std::to_string(i), i < 4 ? icons[i] : "ship",
@@ -376,7 +376,7 @@ Ref<SceneObject> BuildAmmoMenu()
         auto& entry =
             Rect(panel, std::string("ShipIcon") + std::to_string(i), Place::Centre({700, 360}, {0, 20})).Owner();
         Icon(entry, "Icon", "ship", Place::Top({420, 240}, 0));
-        Text(entry, "Name", PlayerShipName(i), Place::Bottom({700, 80}, 10), 56, false).SetColor(Palette::Gold);
+        Text(entry, "Name", PlayerShipName(i), Place::Bottom({700, 80}, 10), 56).SetColor(Palette::Gold);
         view->_shipIcon.push_back(O(entry));
     }
     view->_shipPopupBtn = R(PrimaryButton(panel, "ShipPopupBtn", "OK", Place::Bottom({420, 150}, 40)));

@@ -90,6 +90,7 @@ void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu)
             hand.SetRaycastTarget(false);
             hand.Owner().SetActive(false);
             item.Tutorial = Ref<SceneObject>(&hand.Owner());
+            menu.Tutorials.push_back(item.Tutorial);
             continue;
         }
         // A special torpedo opens with the stage that brings it; until then a padlock covers it.
