@@ -353,7 +353,7 @@ Ref<SceneObject> BuildHomeMenu()
         gate.locked = Ref<SceneObject>(&lock);
     }
 
-    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({1060, 240}, 660)).Owner();
+    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({1060, 240}, 545)).Owner();
     view->UpgradeGroup = Ref<SceneObject>(&upgrades);
     BuildQuickUpgrades(upgrades, *view);
     auto& lives = Rect(*root, "LivesPopup", Place::Centre({10, 10})).Owner();
@@ -381,7 +381,7 @@ Ref<SceneObject> BuildHomeMenu()
     auto& coinFx = Rect(*root, "CoinFx", Place::Centre({10, 10})).Owner();
     coinFx.SetActive(false);
     view->CoinFx = Ref<SceneObject>(&coinFx);
-    auto& video = Rect(*root, "Video", Place::At({1, 0}, {-110, 560}, {170, 170})).Owner();
+    auto& video = Rect(*root, "Video", Place::At({1, 0}, {-110, 875}, {170, 170})).Owner();
     RoundButton(video, "VideoShip", "play", Place::Centre({150, 150}), ButtonStyle::Video);
     view->Video = Ref<SceneObject>(&video);
 
