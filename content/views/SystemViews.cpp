@@ -2,6 +2,7 @@
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
 #include "content/views/meta/MetaViews.h"
+#include "content/views/upgrades/UpgradeViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -68,5 +69,6 @@ void RegisterViews()
     add("FadeUi", BuildFadeUi);
     RegisterBattleViews();
     RegisterMetaViews();
+    RegisterUpgradeViews();
 }
 }

@@ -262,10 +262,10 @@ TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeatureAndItsScreen)
         Run("wait 0.1");
         return home ? home->Owner().GetComponentInChildren<MainMenu>() : Ref<MainMenu>();
     };
-    // No tab opens onto a screen that is not there.
+    // No tab opens onto a screen that is not there; the upgrade screen is.
     auto bare = nav(20);
     ASSERT_TRUE(bare);
-    EXPECT_FALSE(bare->Ammo->Owner().ActiveSelf());
+    EXPECT_TRUE(bare->Ammo->Owner().ActiveSelf());
     EXPECT_FALSE(bare->Ranking->Owner().ActiveSelf());
     EXPECT_TRUE(bare->RankingLock->ActiveSelf());
     EXPECT_FALSE(bare->Chest->Owner().ActiveSelf());

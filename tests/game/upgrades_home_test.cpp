@@ -176,3 +176,40 @@ TEST_F(HomeUpgrades, SpecialTorpedoesStayPadlockedUpToTheFourthStage)
     EXPECT_TRUE(Item(0).UpgrageBtn->Owner().ActiveInHierarchy());
 }
 }
+
+namespace
+{
+TEST_F(HomeUpgrades, TheNextStageHitsHarderAfterQuickUpgrades)
+{
+    Run("autoplay");
+    Run("wait 1");
+    Run("tap WinMenu/HomeButton");
+    Run("wait 4");
+    UserData::I()->SetCash(1000);
+    Run("tap UpgradeNormal/Unlocked/UpgrageBtn"); // free
+    Run("tap UpgradeNormal/Unlocked/UpgrageBtn"); // 525 coins
+    ASSERT_EQ(UserData::GetUpgradeLevel(0), 2);
+    EXPECT_EQ(UserData::I()->Cash(), 475);
+
+    Run("tap PlayButton");
+    Run("wait 5");
+    Run("tap NormalButton");
+    Run("wait 1");
+    // Every hit of a standard torpedo now deals 600, or twice that on a critical hit.
+    std::vector<int> hits;
+    int dealt = Counter(MissionCounters::DamageDealt);
+    auto listener = UserData::OnMissionDataChange.Subscribe([&](const std::string& key) {
+        if (key != MissionCounters::DamageDealt)
+            return;
+        const int now = Counter(MissionCounters::DamageDealt);
+        hits.push_back(now - dealt);
+        dealt = now;
+    });
+    auto answer = driver->Execute("autoplay");
+    UserData::OnMissionDataChange.Unsubscribe(listener);
+    EXPECT_EQ(answer.value("result", ""), "win") << answer.dump();
+    ASSERT_FALSE(hits.empty());
+    for (int hit : hits)
+        EXPECT_TRUE(hit == 600 || hit == 1200) << hit;
+}
+}

@@ -45,6 +45,7 @@ protected:
 private:
     Ref<SceneObject> _ship;
 };
+}
 
 Tone StageTone()
 {
@@ -114,6 +115,9 @@ SceneObject& Counters(SceneObject& root, bool withLives)
     gems.Owner().AddComponent<GemLabel>();
     return coins.Owner().Parent()->Child(0);
 }
+
+namespace
+{
 
 // The multiplier gauge: a fan of slots around a pivot, and a pointer that swings across them.
 void Wheel(SceneObject& parent, WinMenu& view)
@@ -258,6 +262,52 @@ Ref<SceneObject> BuildLoseMenu()
     return root;
 }
 
+// The bottom navigation bar between the four main screens.
+MainMenu& NavigationBar(SceneObject& root, Tone tone, bool atHome)
+{
+    auto& bar = Card(root, "NavigationBar", Place::Bottom({1080, 170}, 150), tone);
+    auto& nav = bar.AddComponent<MainMenu>();
+    nav.IsAtHome = atHome;
+    struct Tab
+    {
+        const char* name;
+        const char* icon;
+        const char* text;
+        float x;
+        Ref<Engine::Button> MainMenu::*button;
+        Ref<SceneObject> MainMenu::*lock;
+    };
+    const Tab tabs[] = {{"Ammo", "torpedo", "Ammo", -390, &MainMenu::Ammo, &MainMenu::AmmoLock},
+                        {"Home", "home", "Home", -130, &MainMenu::Home, nullptr},
+                        {"Ranking", "trophy", "Ranking", 130, &MainMenu::Ranking, &MainMenu::RankingLock},
+                        {"Chest", "chest", "Chest", 390, &MainMenu::Chest, &MainMenu::ChestLock}};
+    for (const auto& tab : tabs)
+    {
+        auto& slot = Rect(bar, std::string(tab.name) + "Tab", Place::Centre({240, 150}, {tab.x, 0})).Owner();
+        auto& button = Button(slot, std::string(tab.name) + "Button", "", Place::Centre({230, 140}),
+                              tab.lock ? ButtonStyle::Secondary : ButtonStyle::Primary, tab.icon);
+        Text(button.Owner(), "Caption", tab.text, Place::Bottom({220, 44}, 4), 30);
+        nav.*tab.button = R(button);
+        if (tab.lock)
+        {
+            auto& lock = Rect(slot, std::string(tab.name) + "Lock", Place::Centre({230, 140})).Owner();
+            Picture(lock, "Plate", "rounded", Place::Centre({230, 140}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+            Icon(lock, "Lock", "lock", Place::Centre({60, 70}, {0, 12}));
+            Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
+            nav.*tab.lock = Ref<SceneObject>(&lock);
+        }
+        if (tab.button == &MainMenu::Ammo)
+        {
+            // The pointer to the upgrade screen, once it opens.
+            auto& hand = Icon(slot, "TutorialAmmo", "hand", Place::At({0.5f, 1}, {50, 30}, {130, 130}));
+            hand.SetRaycastTarget(false);
+            hand.Owner().SetActive(false);
+            nav.TutorialAmmo = Ref<SceneObject>(&hand.Owner());
+        }
+    }
+    return nav;
+}
+
 Ref<SceneObject> BuildHomeMenu()
 {
     auto [root, view] = View<HomeMenu>("HomeMenu", EUILayer::Menu);
@@ -304,7 +354,7 @@ Ref<SceneObject> BuildHomeMenu()
         gate.locked = Ref<SceneObject>(&lock);
     }
 
-    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({1060, 240}, 660)).Owner();
+    auto& upgrades = Rect(*root, "UpgradeGroup", Place::Bottom({1060, 240}, 545)).Owner();
     view->UpgradeGroup = Ref<SceneObject>(&upgrades);
     BuildQuickUpgrades(upgrades, *view);
     // The notice after a quick upgrade: each upgrade floats a copy of it up and away.
@@ -329,7 +379,7 @@ Ref<SceneObject> BuildHomeMenu()
     auto& coinFx = Rect(*root, "CoinFx", Place::Centre({10, 10})).Owner();
     coinFx.SetActive(false);
     view->CoinFx = Ref<SceneObject>(&coinFx);
-    auto& video = Rect(*root, "Video", Place::At({1, 0}, {-110, 560}, {170, 170})).Owner();
+    auto& video = Rect(*root, "Video", Place::At({1, 0}, {-110, 875}, {170, 170})).Owner();
     RoundButton(video, "VideoShip", "play", Place::Centre({150, 150}), ButtonStyle::Video);
     view->Video = Ref<SceneObject>(&video);
 
@@ -337,39 +387,7 @@ Ref<SceneObject> BuildHomeMenu()
     view->_playButton = R(play);
     view->PlayLabel = R(Text(play.Owner(), "PlayLabel", "STAGE 1", Place::Centre({600, 140}, {0, 6}), 84, false));
 
-    // The navigation bar.
-    auto& bar = Card(*root, "NavigationBar", Place::Bottom({1080, 170}, 150), tone);
-    auto& nav = bar.AddComponent<MainMenu>();
-    nav.IsAtHome = true;
-    struct Tab
-    {
-        const char* name;
-        const char* icon;
-        const char* text;
-        float x;
-        Ref<Engine::Button> MainMenu::*button;
-        Ref<SceneObject> MainMenu::*lock;
-    };
-    const Tab tabs[] = {{"Ammo", "torpedo", "Ammo", -390, &MainMenu::Ammo, &MainMenu::AmmoLock},
-                        {"Home", "home", "Home", -130, &MainMenu::Home, nullptr},
-                        {"Ranking", "trophy", "Ranking", 130, &MainMenu::Ranking, &MainMenu::RankingLock},
-                        {"Chest", "chest", "Chest", 390, &MainMenu::Chest, &MainMenu::ChestLock}};
-    for (const auto& tab : tabs)
-    {
-        auto& slot = Rect(bar, std::string(tab.name) + "Tab", Place::Centre({240, 150}, {tab.x, 0})).Owner();
-        auto& button = Button(slot, std::string(tab.name) + "Button", "", Place::Centre({230, 140}),
-                              tab.lock ? ButtonStyle::Secondary : ButtonStyle::Primary, tab.icon);
-        Text(button.Owner(), "Caption", tab.text, Place::Bottom({220, 44}, 4), 30);
-        nav.*tab.button = R(button);
-        if (tab.lock)
-        {
-            auto& lock = Rect(slot, std::string(tab.name) + "Lock", Place::Centre({230, 140})).Owner();
-            Picture(lock, "Plate", "rounded", Place::Centre({230, 140}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
-            Icon(lock, "Lock", "lock", Place::Centre({60, 70}, {0, 12}));
-            Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
-            nav.*tab.lock = Ref<SceneObject>(&lock);
-        }
-    }
+    NavigationBar(*root, tone, true);
     // Above everything else of the screen, the navigation bar included.
     view->LivesPopup = Ref<SceneObject>(&BuildLivesPopup(*root));
     return root;

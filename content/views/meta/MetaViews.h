@@ -2,7 +2,13 @@
 // navigation bar, and the loadout and boost screens before a stage, each restyled by the current stage's skin.
 #pragma once
 
+#include "content/kit/Kit.h"
 #include "game/Prelude.h"
+
+namespace Korvane
+{
+class MainMenu;
+}
 
 namespace Korvane::Content
 {
@@ -14,4 +20,10 @@ Ref<SceneObject> BuildLoadoutMenu();
 Ref<SceneObject> BuildBoostMenu();
 // One flying coin of the coin effect.
 Ref<SceneObject> BuildFlyingCoin();
+// The bottom navigation bar between the four main screens, and the top row of lives, coins and
+// gems (it returns the coin icon).
+MainMenu& NavigationBar(SceneObject& root, Kit::Tone tone, bool atHome);
+SceneObject& Counters(SceneObject& root, bool withLives);
+// The current stage's skin.
+Kit::Tone StageTone();
 }

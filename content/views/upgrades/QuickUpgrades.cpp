@@ -44,7 +44,7 @@ void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu)
     for (int type = 0; type < 4; ++type)
     {
         const float x = -390.0f + 260.0f * type;
-        auto& card = Card(group, std::string("Upgrade") + kinds[type].name, Place::Centre({245, 240}, {x, 0}));
+        auto& card = Card(group, std::string("Upgrade") + kinds[type].name, Place::Centre({245, 220}, {x, 0}));
         auto& item = card.AddComponent<AmmoUpgradeItem>();
         item.Type = type;
         item.Menu = Ref<HomeMenu>(&menu);
@@ -52,9 +52,9 @@ void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu)
         item.MaxLevelText = Say("MAX LEVEL");
         item.FreeText = Say("FREE");
 
-        auto& unlocked = Rect(card, "Unlocked", Place::Centre({245, 240})).Owner();
-        Icon(unlocked, "Icon", kinds[type].icon, Place::Top({120, 80}, 6));
-        item.LevelLbl = Ref<Label>(&Text(unlocked, "LevelLbl", "LEVEL 1", Place::Top({230, 44}, 84), 34, false));
+        auto& unlocked = Rect(card, "Unlocked", Place::Centre({245, 220})).Owner();
+        Icon(unlocked, "Icon", kinds[type].icon, Place::Top({110, 70}, 4));
+        item.LevelLbl = Ref<Label>(&Text(unlocked, "LevelLbl", "LEVEL 1", Place::Top({230, 44}, 72), 34, false));
 
         auto& button = Button(unlocked, "UpgrageBtn", "", Place::Bottom({220, 96}, 6), ButtonStyle::Primary);
         item.UpgrageBtn = Ref<Engine::Button>(&button);
@@ -86,15 +86,16 @@ void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu)
 
         if (type == 0)
         {
-            auto& hand = Icon(card, "Tutorial", "hand", Place::At({0.5f, 0}, {60, -40}, {110, 110}));
+            auto& hand = Icon(card, "Tutorial", "hand", Place::At({0.5f, 0}, {90, -10}, {100, 100}));
             hand.SetRaycastTarget(false);
             hand.Owner().SetActive(false);
             item.Tutorial = Ref<SceneObject>(&hand.Owner());
+            menu.Tutorials.push_back(item.Tutorial);
             continue;
         }
         // A special torpedo opens with the stage that brings it; until then a padlock covers it.
-        auto& lock = Rect(card, "Locked", Place::Centre({245, 240})).Owner();
-        Picture(lock, "Plate", "rounded", Place::Centre({235, 230}), {0.03f, 0.07f, 0.16f, 0.88f}, true);
+        auto& lock = Rect(card, "Locked", Place::Centre({245, 220})).Owner();
+        Picture(lock, "Plate", "rounded", Place::Centre({235, 210}), {0.03f, 0.07f, 0.16f, 0.88f}, true);
         Icon(lock, "Lock", "lock", Place::Centre({70, 80}, {0, 30}));
         std::string opens = Say("Stage {0}");
         opens.replace(opens.find("{0}"), 3, std::to_string(UserData::GetUnlockAmmoLevel() + 1));
