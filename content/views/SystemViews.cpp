@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
+#include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
@@ -68,5 +69,6 @@ void RegisterViews()
     add("FadeUi", BuildFadeUi);
     RegisterBattleViews();
     RegisterMetaViews();
+    RegisterMapMenuView();
 }
 }
