@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInspector.h"
 #include "framework/ui/UIManager.h"
+#include "game/combat/enemies/EnemyController.h"
+#include "game/combat/enemies/HealthComponent.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/meta/map/MapMenu.h"
 #include "game/profile/UserData.h"
@@ -107,8 +109,9 @@ TEST_F(StageMap, OpensQuicklyWithBlocksForTheProgressAndTheCurrentStageInView)
     }
 }
 
-TEST_F(StageMap, NodesShowReachedCurrentAndLockedLooksWithTransparentStarsWhenUnrated)
+TEST_F(StageMap, NodesShowReachedCurrentAndLockedLooksAndTheirStoredStars)
 {
+    UserData::SetRating(1, 2);
     auto* map = OpenMap(3, 3);
     ASSERT_TRUE(map);
     ASSERT_EQ(map->_stageItemUis.size(), 6u);
@@ -122,10 +125,13 @@ TEST_F(StageMap, NodesShowReachedCurrentAndLockedLooksWithTransparentStarsWhenUn
         EXPECT_EQ(node._stageTMPs.at(0)->Owner().ActiveInHierarchy(), i <= 3);
         EXPECT_EQ(node._stageTMPs.at(0)->Text(), std::to_string(i + 1));
         EXPECT_EQ(node.GetComponentInChildren<Engine::Button>()->IsInteractable(), i <= 3);
-        for (auto& star : node._star)
+        // Stage 2 holds two stars; the others are unrated, their stars shown but transparent.
+        const int rated = i == 1 ? 2 : 0;
+        for (int s = 0; s < static_cast<int>(node._star.size()); ++s)
         {
+            auto& star = node._star[static_cast<std::size_t>(s)];
             EXPECT_TRUE(star->Owner().ActiveInHierarchy());
-            EXPECT_EQ(star->Color().a, 0.0f);
+            EXPECT_EQ(star->Color().a, s < rated ? 1.0f : 0.0f) << "star " << s;
         }
     }
 }
@@ -161,6 +167,26 @@ TEST_F(StageMap, TheHomeTabLeavesTheMapAndAnEarlierStageIsReplayedFromIt)
     EXPECT_EQ(UserData::I()->LevelIndex(), 2);
     EXPECT_EQ(UserData::I()->LevelMax(), 3);
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("MapMenu"));
-    EXPECT_TRUE(GameManager::I());
+    auto manager = GameManager::I();
+    ASSERT_TRUE(manager);
+
+    // Won again, the replayed stage moves the level index on; the furthest stage stays.
+    if (UIManager::I()->IsSpecificViewShown("LoadoutMenu"))
+    {
+        Run("tap NormalButton");
+        Run("wait 1");
+    }
+    if (UIManager::I()->IsSpecificViewShown("BoostMenu"))
+    {
+        Run("tap ContinueButton");
+        Run("wait 1");
+    }
+    ASSERT_TRUE(manager->LevelController());
+    for (auto& enemy : manager->LevelController()->EnemyList())
+        enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
+    Run("wait 2.5");
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("WinMenu"));
+    EXPECT_EQ(UserData::I()->LevelIndex(), 3);
+    EXPECT_EQ(UserData::I()->LevelMax(), 3);
 }
 }
