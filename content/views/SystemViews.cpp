@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
+#include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "engine/storage/Resources.h"
@@ -70,5 +71,6 @@ void RegisterViews()
     RegisterBattleViews();
     RegisterMetaViews();
     RegisterUpgradeViews();
+    RegisterMapMenuView();
 }
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
@@ -343,6 +344,8 @@ Ref<SceneObject> BuildHomeMenu()
             Rect(*root, std::string(feature.name) + "Slot", Place::At({feature.left ? 0.0f : 1.0f, 1}, at, {170, 170}))
                 .Owner();
         auto& button = RoundButton(slot, feature.name, feature.icon, Place::Centre({150, 150}, {0, 14}));
+        if (std::string(feature.name) == "MapButton")
+            WireMapButton(button);
         Text(button.Owner(), "Caption", feature.text, Place::Bottom({200, 50}, -44), 32);
         auto& lock = Rect(slot, "Locked", Place::Centre({170, 170})).Owner();
         Picture(lock, "Plate", "circle", Place::Centre({150, 150}, {0, 14}), {0.03f, 0.07f, 0.16f, 0.8f});

@@ -1,0 +1,242 @@
+#include "content/views/map/MapMenuView.h"
+
+#include "content/kit/Kit.h"
+#include "content/views/Views.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/meta/HomeMenu.h"
+#include "game/meta/ProfileLabels.h"
+#include "game/meta/map/MapMenu.h"
+#include "game/profile/MainManager.h"
+#include "game/profile/UserData.h"
+
+#include <array>
+#include <cmath>
+
+namespace Korvane::Content
+{
+namespace
+{
+using namespace Kit;
+
+template <class T>
+Ref<T> R(T& thing)
+{
+    return Ref<T>(&thing);
+}
+
+// Where the route bends: the x of each of a block's five stages; the stage at the foot of the map
+// sits where a block's last one does, so every block continues the route of the one below.
+constexpr std::array<float, MapMenu::NodesPerBlock> RouteX{-220, 40, 260, 120, -140};
+constexpr float FootY = 200;
+constexpr Color Sea{0.05f, 0.22f, 0.42f, 1};
+
+Tone StageTone()
+{
+    switch (UserData::GetSkin())
+    {
+    case 1:
+        return Tone::Danger;
+    case 2:
+        return Tone::Violet;
+    default:
+        return Tone::Navy;
+    }
+}
+
+// One stage node: its three looks, its number, three stars and the press area on top.
+StageItemUi& Stage(SceneObject& parent, const std::string& name, const Place& place)
+{
+    auto& rect = Rect(parent, name, place);
+    auto& node = rect.Owner().AddComponent<StageItemUi>();
+    auto& unlocked = Rect(rect.Owner(), "Unlocked", Place::Centre({220, 220})).Owner();
+    Picture(unlocked, "Shadow", "circle", Place::Centre({220, 220}, {0, -10}), {0.01f, 0.05f, 0.12f, 0.6f});
+    Picture(unlocked, "Face", "circle", Place::Centre({200, 200}), {0.16f, 0.48f, 0.9f, 1});
+    Picture(unlocked, "Rim", "ring", Place::Centre({200, 200}), {0.75f, 0.9f, 1, 1});
+    node._unlocked = R(unlocked);
+    auto& selected = Rect(rect.Owner(), "Selected", Place::Centre({260, 260})).Owner();
+    Picture(selected, "Glow", "circle", Place::Centre({330, 330}), {1, 0.85f, 0.3f, 0.3f});
+    Picture(selected, "Shadow", "circle", Place::Centre({250, 250}, {0, -12}), {0.01f, 0.05f, 0.12f, 0.6f});
+    Picture(selected, "Face", "circle", Place::Centre({240, 240}), Palette::Gold);
+    Picture(selected, "Rim", "ring", Place::Centre({240, 240}), {1, 1, 1, 1});
+    Icon(selected, "Ship", "ship", Place::Centre({150, 150}, {0, 190}));
+    node._selected = R(selected);
+    auto& locked = Rect(rect.Owner(), "Locked", Place::Centre({200, 200})).Owner();
+    Picture(locked, "Face", "circle", Place::Centre({180, 180}), {0.25f, 0.3f, 0.38f, 1});
+    Picture(locked, "Rim", "ring", Place::Centre({180, 180}), {0.5f, 0.56f, 0.64f, 1});
+    Icon(locked, "Lock", "lock", Place::Centre({70, 80}));
+    node._locked = R(locked);
+    node._stageTMPs.push_back(R(Text(rect.Owner(), "Number", "1", Place::Centre({200, 110}, {0, 4}), 84, false)));
+    auto& stars = Rect(rect.Owner(), "Stars", Place::Centre({240, 80}, {0, -120})).Owner();
+    for (int i = 0; i < 3; ++i)
+        node._star.push_back(R(Icon(stars, "Star" + std::to_string(i + 1), "star",
+                                    Place::Centre({70, 70}, {-75.0f + 75.0f * i, i == 1 ? -12.0f : 0.0f}))));
+    auto& press = Picture(rect.Owner(), "Press", "circle", Place::Centre({220, 220}), {1, 1, 1, 0});
+    press.SetRaycastTarget(true);
+    press.Owner().AddComponent<Engine::Button>();
+    return node;
+}
+
+// Three dots of the route between two stages.
+void Route(SceneObject& parent, Vector2 from, Vector2 to)
+{
+    for (int i = 1; i <= 3; ++i)
+    {
+        const float t = 0.1f + 0.2f * static_cast<float>(i);
+        Picture(parent, "Dot", "circle", Place::At({0.5f, 1}, from + (to - from) * t, {34, 34}), {1, 1, 1, 0.55f});
+    }
+}
+
+// A block of five stages along the route, its top at its place.
+Ref<SceneObject> BuildBlock()
+{
+    auto& rect = RectTransform::Create("Node");
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({1080, MapMenu::BlockSpacing});
+    auto& block = rect.Owner();
+    auto at = [](int i) {
+        return Vector2{RouteX[static_cast<std::size_t>((i + MapMenu::NodesPerBlock) % MapMenu::NodesPerBlock)],
+                       FootY + MapMenu::StageHeight * static_cast<float>(i + 1) - MapMenu::FirstBlockY};
+    };
+    for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
+        Route(block, at(i - 1), at(i));
+    for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
+        Stage(block, "Stage" + std::to_string(i + 1), Place::At({0.5f, 1}, at(i), {240, 240}));
+    return Ref<SceneObject>(&block);
+}
+
+void NavigationBar(SceneObject& root, Tone tone)
+{
+    auto& bar = Card(root, "NavigationBar", Place::Bottom({1080, 170}, 150), tone);
+    auto& nav = bar.AddComponent<MainMenu>();
+    struct Tab
+    {
+        const char* name;
+        const char* icon;
+        const char* text;
+        float x;
+        Ref<Engine::Button> MainMenu::*button;
+        Ref<SceneObject> MainMenu::*lock;
+    };
+    const Tab tabs[] = {{"Ammo", "torpedo", "Ammo", -390, &MainMenu::Ammo, &MainMenu::AmmoLock},
+                        {"Home", "home", "Home", -130, &MainMenu::Home, nullptr},
+                        {"Ranking", "trophy", "Ranking", 130, &MainMenu::Ranking, &MainMenu::RankingLock},
+                        {"Chest", "chest", "Chest", 390, &MainMenu::Chest, &MainMenu::ChestLock}};
+    for (const auto& tab : tabs)
+    {
+        auto& slot = Rect(bar, std::string(tab.name) + "Tab", Place::Centre({240, 150}, {tab.x, 0})).Owner();
+        auto& button = Button(slot, std::string(tab.name) + "Button", "", Place::Centre({230, 140}),
+                              ButtonStyle::Secondary, tab.icon);
+        Text(button.Owner(), "Caption", tab.text, Place::Bottom({220, 44}, 4), 30);
+        nav.*tab.button = R(button);
+        if (tab.lock)
+        {
+            auto& lock = Rect(slot, std::string(tab.name) + "Lock", Place::Centre({230, 140})).Owner();
+            Picture(lock, "Plate", "rounded", Place::Centre({230, 140}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+            Icon(lock, "Lock", "lock", Place::Centre({60, 70}, {0, 12}));
+            Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
+            nav.*tab.lock = Ref<SceneObject>(&lock);
+        }
+    }
+}
+}
+
+Ref<SceneObject> BuildMapMenu()
+{
+    auto [root, view] = View<MapMenu>("MapMenu", EUILayer::Menu);
+    const Tone tone = StageTone();
+    Fill(*root, "Sea").Owner().AddComponent<Image>().SetColor(Sea);
+    auto& red = Picture(*root, "RedBg", "circle", Place::Centre({1700, 1700}, {0, 200}),
+                        tone == Tone::Danger   ? Color{0.6f, 0.16f, 0.12f, 0.3f}
+                        : tone == Tone::Violet ? Color{0.42f, 0.2f, 0.62f, 0.3f}
+                                               : Color{0.2f, 0.5f, 0.8f, 0.25f});
+    view->RedBg = R(red.Owner());
+
+    // The window onto the route, between the title and the navigation bar.
+    auto& window = Rect(*root, "Route", Place::At({0.5f, 0}, {0, 320 + 690}, {1080, 1380}));
+    auto& catcher = window.Owner().AddComponent<Image>();
+    catcher.SetColor({1, 1, 1, 0});
+    catcher.SetRaycastTarget(true);
+    window.Owner().AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
+    auto& scroll = window.Owner().AddComponent<Engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(Engine::MovementType::Clamped);
+    view->_scrollRect = R(scroll);
+    auto& content = RectTransform::Create("ContentSize", &window.Owner());
+    content.SetAnchors({0.5f, 0}, {0.5f, 0});
+    content.SetPivot({0.5f, 0});
+    content.SetSizeDelta({1080, MapMenu::ContentHeight(0)});
+    scroll.SetContent(R(content));
+    view->ContentSize = R(content);
+    Stage(content.Owner(), "Stage0", Place::At({0.5f, 0}, {RouteX.back(), FootY}, {240, 240}));
+    auto pattern = Instantiate(BuildBlock, &content.Owner());
+    pattern->SetActive(false);
+    view->Node = pattern;
+    view->_nodeBuild = BuildBlock;
+
+    auto& top = Card(*root, "TopBar", Place::Top({1080, 200}, 0), tone);
+    Title(top, "Title", "Map", Place::Centre({520, 120}, {-180, -10}));
+    auto& mode = Button(top, "GameModeButton", "", Place::At({1, 0.5f}, {-190, -10}, {300, 130}), ButtonStyle::Danger);
+    auto& toggle = mode.Owner().AddComponent<GameModeButton>();
+    toggle.Label = R(Text(mode.Owner(), "ModeLabel", "NORMAL", Place::Centre({200, 90}, {20, 4}), 44, false));
+    auto& hard = Icon(mode.Owner(), "IconHard", "flame", Place::Centre({70, 70}, {-105, 4}));
+    toggle.IconHard = R(hard.Owner());
+    auto& help = Button(mode.Owner(), "TutorialButton", "", Place::At({0, 0.5f}, {-70, 0}, {100, 100}));
+    Text(help.Owner(), "Mark", "?", Place::Centre({80, 80}, {0, 4}), 60, false);
+    view->TutorialButton = R(help);
+    auto& pointer = Icon(*root, "ModeTutorial", "hand", Place::At({1, 1}, {-170, -290}, {150, 150}));
+    pointer.Owner().SetActive(false);
+    toggle.Tutorial = R(pointer.Owner());
+    view->ModeTutorial = R(pointer.Owner());
+
+    NavigationBar(*root, tone);
+
+    // The stage popup.
+    auto& popup = Fill(*root, "Popup").Owner();
+    Backdrop(popup);
+    auto& frame = Rect(popup, "Frame", Place::Centre({820, 720})).Owner();
+    PopIn(frame);
+    auto& card = Card(frame, "Card", Place::Centre({820, 720}), tone);
+    auto& title = Text(card, "PopupTitle", "STAGE1", Place::Top({700, 140}, 50), 100, false);
+    title.SetColor(Palette::Gold);
+    view->PopupTitle = R(title);
+    Icon(card, "Ship", "ship", Place::Centre({260, 260}, {0, 30}));
+    view->StartGameBtn = R(PrimaryButton(card, "StartGameBtn", "Start", Place::Bottom({460, 170}, 60)));
+    view->ClosePopupBtn = R(RoundButton(card, "ClosePopupBtn", "close", Place::At({1, 1}, {-20, -20}, {120, 120})));
+    popup.SetActive(false);
+    view->Popup = R(popup);
+
+    // What the game mode is; its OK points at the toggle.
+    auto& explain = Fill(*root, "ModePopup").Owner();
+    Backdrop(explain);
+    auto& explainFrame = Rect(explain, "Frame", Place::Centre({880, 840})).Owner();
+    PopIn(explainFrame);
+    auto& explainCard = Card(explainFrame, "Card", Place::Centre({880, 840}), Tone::Danger);
+    Title(explainCard, "Title", "Hard mode", Place::Top({760, 120}, 40));
+    Icon(explainCard, "Flame", "flame", Place::Top({180, 180}, 180));
+    Text(explainCard, "Text", "Every stage again with tougher fleets. Switch modes at the top of the map.",
+         Place::Top({760, 220}, 370), 44);
+    auto& ok = PrimaryButton(explainCard, "ModeOkButton", "OK", Place::Bottom({420, 160}, 50));
+    ok.onClick.Subscribe(view, [view = view] { view->ShowHelp(); });
+    help.onClick.Subscribe(view, [popup = &explain] { popup->SetActive(true); });
+    explain.SetActive(false);
+    view->ModePopup = R(explain);
+    return root;
+}
+
+void WireMapButton(Engine::Button& button)
+{
+    button.onClick.Subscribe(&button, [] {
+        if (auto flow = MainManager::I())
+            flow->ShowMap();
+    });
+}
+
+void RegisterMapMenuView()
+{
+    Engine::Resources::Register(std::string(ViewFolder) + "/MapMenu", BuildMapMenu);
+}
+}
