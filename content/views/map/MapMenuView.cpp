@@ -1,4 +1,5 @@
 #include "content/views/map/MapMenuView.h"
+#include "content/views/meta/MetaViews.h"
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
@@ -31,19 +32,6 @@ Ref<T> R(T& thing)
 constexpr std::array<float, MapMenu::NodesPerBlock> RouteX{-220, 40, 260, 120, -140};
 constexpr float FootY = 200;
 constexpr Color Sea{0.05f, 0.22f, 0.42f, 1};
-
-Tone StageTone()
-{
-    switch (UserData::GetSkin())
-    {
-    case 1:
-        return Tone::Danger;
-    case 2:
-        return Tone::Violet;
-    default:
-        return Tone::Navy;
-    }
-}
 
 // One stage node: its three looks, its number, three stars and the press area on top.
 StageItemUi& Stage(SceneObject& parent, const std::string& name, const Place& place)
@@ -107,40 +95,6 @@ Ref<SceneObject> BuildBlock()
     return Ref<SceneObject>(&block);
 }
 
-void NavigationBar(SceneObject& root, Tone tone)
-{
-    auto& bar = Card(root, "NavigationBar", Place::Bottom({1080, 170}, 150), tone);
-    auto& nav = bar.AddComponent<MainMenu>();
-    struct Tab
-    {
-        const char* name;
-        const char* icon;
-        const char* text;
-        float x;
-        Ref<Engine::Button> MainMenu::*button;
-        Ref<SceneObject> MainMenu::*lock;
-    };
-    const Tab tabs[] = {{"Ammo", "torpedo", "Ammo", -390, &MainMenu::Ammo, &MainMenu::AmmoLock},
-                        {"Home", "home", "Home", -130, &MainMenu::Home, nullptr},
-                        {"Ranking", "trophy", "Ranking", 130, &MainMenu::Ranking, &MainMenu::RankingLock},
-                        {"Chest", "chest", "Chest", 390, &MainMenu::Chest, &MainMenu::ChestLock}};
-    for (const auto& tab : tabs)
-    {
-        auto& slot = Rect(bar, std::string(tab.name) + "Tab", Place::Centre({240, 150}, {tab.x, 0})).Owner();
-        auto& button = Button(slot, std::string(tab.name) + "Button", "", Place::Centre({230, 140}),
-                              ButtonStyle::Secondary, tab.icon);
-        Text(button.Owner(), "Caption", tab.text, Place::Bottom({220, 44}, 4), 30);
-        nav.*tab.button = R(button);
-        if (tab.lock)
-        {
-            auto& lock = Rect(slot, std::string(tab.name) + "Lock", Place::Centre({230, 140})).Owner();
-            Picture(lock, "Plate", "rounded", Place::Centre({230, 140}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
-            Icon(lock, "Lock", "lock", Place::Centre({60, 70}, {0, 12}));
-            Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
-            nav.*tab.lock = Ref<SceneObject>(&lock);
-        }
-    }
-}
 }
 
 Ref<SceneObject> BuildMapMenu()
@@ -192,7 +146,7 @@ Ref<SceneObject> BuildMapMenu()
     toggle.Tutorial = R(pointer.Owner());
     view->ModeTutorial = R(pointer.Owner());
 
-    NavigationBar(*root, tone);
+    NavigationBar(*root, tone, false);
 
     // The stage popup.
     auto& popup = Fill(*root, "Popup").Owner();
