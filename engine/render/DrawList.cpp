@@ -55,5 +55,7 @@ void DrawList::ClearFrame()
     particles.clear();
     ui.clear();
     textures.clear();
+    globalFloats.clear();
+    globalTextures.clear();
 }
 }

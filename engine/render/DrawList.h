@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -234,6 +236,9 @@ struct DrawList
     std::vector<ParticleBatch> particles;
     std::vector<UiDrawBatch> ui; // drawn in the order given
     std::vector<std::shared_ptr<const Texture>> textures;
+    // Shader values shared by every program, by uniform name; the textures as ids into `textures`.
+    std::map<std::string, float> globalFloats;
+    std::map<std::string, std::uint64_t> globalTextures;
 
     // Makes the texture available to this frame's materials, particles and UI, and returns its id.
     std::uint64_t Use(const std::shared_ptr<const Texture>& texture);

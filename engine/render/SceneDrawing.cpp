@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderGlobals.h"
 
 namespace Engine
 {
@@ -18,6 +19,10 @@ void BuildDrawList(DrawList& list)
     list.sky = RenderSettings::Skybox();
     list.ambient = RenderSettings::Ambient();
     list.sea = RenderSettings::Sea();
+    list.globalFloats = ShaderGlobals::Floats();
+    for (const auto& [name, texture] : ShaderGlobals::Textures())
+        if (texture)
+            list.globalTextures[name] = list.Use(texture);
     list.light = DirectionalLight{};
     // With no sun in the scenes, only the ambient light shows the shapes.
     list.light.intensity = 0.0f;

@@ -891,6 +891,15 @@ struct GlRenderer::Impl
             if (item.material.texture)
                 frameTextures[item.material.texture->Id()] = item.material.texture.get();
 
+        // The shared values reach the programs that declare them; a program keeps them for the frame.
+        for (GlProgram* program : {lit.get(), sky.get(), sea.get(), particles.get(), ui.get(), post.get()})
+        {
+            program->Use();
+            for (const auto& [name, value] : list.globalFloats)
+                if (GLint location = program->Uniform(name.c_str()); location >= 0)
+                    glUniform1f(location, value);
+        }
+
         int samples = std::max(target.samples, 1);
         // The scene always goes through a picture of our own: it carries the depth buffer and lets the
         // colour grade read back what a camera drew.

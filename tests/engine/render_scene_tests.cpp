@@ -15,6 +15,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneDrawing.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/Texture.h"
 #include "tests/support/GameTest.h"
 
 using namespace Engine;
@@ -181,6 +183,32 @@ TEST_F(RenderScene, RenderSettingsStartAfreshWithEachRun)
     RenderSettings::SetFogEndDistance(10.0f);
     RenderSettings::Reset();
     EXPECT_EQ(RenderSettings::FogEndDistance(), defaults.end);
+}
+
+TEST_F(RenderScene, SharedShaderValuesGoIntoTheDrawListAndStartAfreshWithEachRun)
+{
+    auto ripples = std::make_shared<Texture>(TextureFormat::R8, 4, 4);
+    ShaderGlobals::SetFloat("_Depth", 1.0f);
+    ShaderGlobals::SetFloat("_Depth", 2.5f);
+    ShaderGlobals::SetTexture("_Ripples", ripples);
+    EXPECT_EQ(ShaderGlobals::Float("_Depth"), 2.5f) << "the later value replaces the earlier";
+    EXPECT_FALSE(ShaderGlobals::Float("_Unset").has_value());
+    EXPECT_EQ(ShaderGlobals::Texture("_Ripples"), ripples);
+    EXPECT_EQ(ShaderGlobals::Texture("_Unset"), nullptr);
+
+    DrawList list;
+    BuildDrawList(list);
+    ASSERT_EQ(list.globalFloats.size(), 1u);
+    EXPECT_EQ(list.globalFloats.at("_Depth"), 2.5f);
+    ASSERT_EQ(list.globalTextures.count("_Ripples"), 1u);
+    EXPECT_EQ(list.FindTexture(list.globalTextures.at("_Ripples")), ripples.get());
+
+    World::Begin();
+    EXPECT_FALSE(ShaderGlobals::Float("_Depth").has_value());
+    EXPECT_EQ(ShaderGlobals::Texture("_Ripples"), nullptr);
+    BuildDrawList(list);
+    EXPECT_TRUE(list.globalFloats.empty());
+    EXPECT_TRUE(list.globalTextures.empty());
 }
 
 class RenderParticles : public RenderScene

@@ -2,6 +2,10 @@
 // rectangles and depth, the colour grade, re-uploads after a change, and the errors for broken shaders.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -308,6 +312,50 @@ TEST(RenderShaders, AMissingOrBrokenShaderFileIsNamedInTheError)
     }
     std::filesystem::remove_all(folder);
     EXPECT_NO_THROW(Host::GlRenderer{shipped});
+}
+
+TEST(RenderShaders, ASharedFloatReachesEveryProgramThatDeclaresIt)
+{
+    Host::OffscreenGl gl(Size, Size, 1);
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvane_shared_float_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(Host::AssetFolder() / "shaders", folder);
+    // Meshes come out in the shared value's grey.
+    std::ifstream in(folder / "lit.frag");
+    std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    auto replace = [&](const std::string& from, const std::string& to) {
+        auto at = source.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        source.replace(at, from.size(), to);
+    };
+    replace("out vec4 fragColour;", "out vec4 fragColour;\nuniform float _Shade;");
+    replace("fragColour = vec4(colour * base.a, base.a);", "fragColour = vec4(vec3(_Shade), 1.0);");
+    std::ofstream(folder / "lit.frag") << source;
+
+    {
+        Host::GlRenderer renderer(folder);
+        CameraView camera;
+        camera.view = glm::lookAtLH(glm::vec3(0.0f), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+        camera.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.5f, 100.0f);
+        camera.clear = ClearFlags::SolidColour;
+        static auto box = std::make_shared<Mesh>(MeshBuilder::Box({1.0f, 1.0f, 1.0f}));
+        DrawList list;
+        list.cameras.push_back(camera);
+        list.items.push_back({box, Material{}, glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 5.0f}), 0});
+        auto centre = [&] {
+            renderer.Render(list, gl.Target());
+            auto rgba = gl.ReadRgba();
+            return rgba[(static_cast<std::size_t>(Size / 2) * Size + Size / 2) * 4] / 255.0f;
+        };
+        list.globalFloats["_Shade"] = 0.5f;
+        list.globalFloats["_NotDeclaredAnywhere"] = 3.0f;
+        EXPECT_NEAR(centre(), 0.5f, 0.02f);
+        list.globalFloats["_Shade"] = 0.25f;
+        EXPECT_NEAR(centre(), 0.25f, 0.02f) << "each frame sets the value again";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 class RenderSceneDrawn : public Testing::WorldTest
