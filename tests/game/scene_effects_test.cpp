@@ -75,7 +75,7 @@ TEST_F(SceneEffects, TheMoverBringsItsShipToTheTargetAndStopsShortByTheStoppingD
     EXPECT_EQ(ship->transform.Position(), Vector3(0, 2, 0)) << "no agent, no target: nothing moves";
 
     mover._navMeshAgent = &agent;
-    mover._targetTf = &target->transform;
+    mover._targetTf = target;
     mover.Move();
     Frames(60);
     // A second at 6 units a second, straight toward the target over the plane.

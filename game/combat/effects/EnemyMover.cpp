@@ -8,7 +8,7 @@ namespace Korvane
 void EnemyMover::Move()
 {
     if (_navMeshAgent && _targetTf)
-        _navMeshAgent->SetDestination(_targetTf->Position());
+        _navMeshAgent->SetDestination(_targetTf->transform.Position());
 }
 
 const TypeDescriptor& EnemyMover::Type()

@@ -17,7 +17,8 @@ class EnemyMover : public Component
 public:
     // Set by the template.
     Ref<NavMeshAgent> _navMeshAgent;
-    Engine::Transform* _targetTf = nullptr;
+    // The target's object: a handle, so a target that is gone is no target.
+    Ref<SceneObject> _targetTf;
 
     // Without an agent or a target it does nothing.
     void Move();
