@@ -1,5 +1,6 @@
 // The upgrade screen's ship tab, pressed through the pointer: unlocks by gems and by videos, the
 // list order, paid ship levels and the cap, the selection, and the next stage sailing the ship.
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/combat/screens/GameplayMenu.h"
@@ -82,8 +83,10 @@ TEST_F(UpgradeGame, ShipsUnlockWithGemsOrVideosAndMoveUpTheList)
     EXPECT_FALSE(Shown(menu->_videoBtn));
 }
 
-TEST_F(UpgradeGame, TheSKeyTakesNoBoughtShipsAwayOutsideTheDevelopmentBuild)
+// The S key takes every bought ship back, for trying the unlocks again, in the development build only.
+TEST_F(UpgradeGame, TheSKeyTakesBoughtShipsAwayInTheDevelopmentBuildOnly)
 {
+    const int kept = Engine::Application::IsDevelopmentBuild() ? 0 : 1;
     UserData::SetObjectStatus(5, 1);
     UserData::SetObjectStatus(7, 1);
     auto* menu = Open<AmmoMenu>("AmmoMenu", 6);
@@ -92,8 +95,8 @@ TEST_F(UpgradeGame, TheSKeyTakesNoBoughtShipsAwayOutsideTheDevelopmentBuild)
     Run("key S down");
     Run("wait 0.2");
     Run("key S up");
-    EXPECT_EQ(UserData::GetObjectStatus(5), 1);
-    EXPECT_EQ(UserData::GetObjectStatus(7), 1);
+    EXPECT_EQ(UserData::GetObjectStatus(5), kept);
+    EXPECT_EQ(UserData::GetObjectStatus(7), kept);
 }
 
 TEST_F(UpgradeGame, ALockedShipIsSelectedOnlyWhileTheListIsShown)
