@@ -321,6 +321,8 @@ Ref<SceneObject> BuildHomeMenu()
     title.SetOutlineWidth(3.5f);
     Rect(*root, "Ship", Place::Centre({10, 10})).Owner().AddComponent<HomeShip>();
 
+    // Each feature's own code wires its button to its screen.
+    using Wire = void (*)(Engine::Button&, HomeMenu&);
     struct Feature
     {
         const char* name;
@@ -328,12 +330,16 @@ Ref<SceneObject> BuildHomeMenu()
         const char* text;
         int openAt;
         bool left;
+        Wire wire;
     };
     const Feature features[] = {
-        {"LoginBonusButton", "calendar", "Daily", 4, true}, {"MissionsButton", "missions", "Missions", 12, true},
-        {"RouletteButton", "wheel", "Spin", 15, true},      {"ChestsButton", "chest", "Chests", 14, true},
-        {"IslandButton", "island", "Island", 25, false},    {"MapButton", "map", "Map", 0, false},
-        {"StreakButton", "flame", "Streak", 30, false},
+        {"LoginBonusButton", "calendar", "Daily", 4, true, nullptr},
+        {"MissionsButton", "missions", "Missions", 12, true, nullptr},
+        {"RouletteButton", "wheel", "Spin", 15, true, nullptr},
+        {"ChestsButton", "chest", "Chests", 14, true, nullptr},
+        {"IslandButton", "island", "Island", 25, false, nullptr},
+        {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
+        {"StreakButton", "flame", "Streak", 30, false, nullptr},
     };
     int rows[2] = {0, 0};
     for (const auto& feature : features)
@@ -344,8 +350,8 @@ Ref<SceneObject> BuildHomeMenu()
             Rect(*root, std::string(feature.name) + "Slot", Place::At({feature.left ? 0.0f : 1.0f, 1}, at, {170, 170}))
                 .Owner();
         auto& button = RoundButton(slot, feature.name, feature.icon, Place::Centre({150, 150}, {0, 14}));
-        if (std::string(feature.name) == "MapButton")
-            WireMapButton(button);
+        if (feature.wire)
+            feature.wire(button, *view);
         Text(button.Owner(), "Caption", feature.text, Place::Bottom({200, 50}, -44), 32);
         auto& lock = Rect(slot, "Locked", Place::Centre({170, 170})).Owner();
         Picture(lock, "Plate", "circle", Place::Centre({150, 150}, {0, 14}), {0.03f, 0.07f, 0.16f, 0.8f});
