@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/BaseUIView.h"
 #include "game/profile/FadeUi.h"
+#include "game/profile/LoadingUI.h"
 
 namespace Korvane::Content
 {
@@ -34,6 +35,7 @@ protected:
 Ref<SceneObject> BuildLoadingUi()
 {
     auto [root, view] = View<BaseUIView>("LoadingUi", EUILayer::AlwaysOnTop);
+    root->AddComponent<LoadingUI>();
     auto& sky = Fill(*root, "Background").Owner().AddComponent<Image>();
     sky.SetColor({0.04f, 0.11f, 0.24f, 1});
     sky.SetRaycastTarget(true);
