@@ -8,11 +8,14 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiInspector.h"
 #include "framework/ui/UIManager.h"
+#include "game/combat/airdefense/PlayerControllerAirDefense.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
 #include "game/combat/torpedo/PlayerController.h"
+#include "game/combat/weapons/MachineGun.h"
+#include "game/combat/weapons/MissleLauncher.h"
 #include "game/profile/UserData.h"
 #include "host/headless/OffscreenGl.h"
 #include "host/headless/PngWriter.h"
@@ -360,12 +363,36 @@ float SignedDegrees(float degrees)
     degrees = std::fmod(degrees + 540.0f, 360.0f) - 180.0f;
     return degrees;
 }
+
+// How a stage has ended for the bot: "win", "lose", "offer", or nullptr while it goes on.
+const char* Outcome()
+{
+    if (ViewOpen("WinMenu"))
+        return "win";
+    if (ViewOpen("LoseMenu"))
+        return "lose";
+    if (OfferShown())
+        return "offer";
+    return nullptr;
+}
 }
 
 json Driver::Autoplay()
 {
-    if (!Korvane::GameManager::I())
+    auto manager = Korvane::GameManager::I();
+    if (!manager)
         return Fail("no stage is running");
+    // The stage may still be opening: its level is there from the first frame.
+    for (int frame = 0; frame < 600 && !manager->LevelController(); ++frame)
+        Frames(1);
+    auto level = manager->LevelController();
+    if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
+        return AutoplayAirDefense();
+    return AutoplayTorpedo();
+}
+
+json Driver::AutoplayTorpedo()
+{
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
     double started = Engine::Time::RealtimeSinceStartup();
@@ -377,12 +404,8 @@ json Driver::Autoplay()
     Korvane::EnemyController* target = nullptr;
     while (seconds() < limit && _host.Running())
     {
-        if (ViewOpen("WinMenu"))
-            return answer("win");
-        if (ViewOpen("LoseMenu"))
-            return answer("lose");
-        if (OfferShown())
-            return answer("offer");
+        if (auto outcome = Outcome())
+            return answer(outcome);
         auto manager = Korvane::GameManager::I();
         auto rig = manager ? manager->CameraController() : nullptr;
         auto level = manager ? manager->LevelController() : nullptr;
@@ -449,6 +472,106 @@ json Driver::Autoplay()
         Pointer("down", fire.position.x, height - fire.position.y);
         Pointer("up", fire.position.x, height - fire.position.y);
         _host.RunSeconds(0.3);
+    }
+    return answer("timeout");
+}
+
+json Driver::AutoplayAirDefense()
+{
+    constexpr double limit = 600;
+    float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
+    double started = Engine::Time::RealtimeSinceStartup();
+    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
+    // The gun is held on its key while the pointer aims, as a player holds it with one thumb and
+    // aims with the other; it is let go when it overheats and pressed again once it has cooled.
+    bool gunHeld = false;
+    auto holdGun = [&](bool hold) {
+        if (hold != gunHeld)
+            Key("J", hold);
+        gunHeld = hold;
+    };
+    auto answer = [&](const char* result) {
+        holdGun(false);
+        return json{{"ok", true}, {"result", result}, {"seconds", seconds()}};
+    };
+    // Degrees of turn and of tilt that a pixel of drag gives, learnt from each drag; the tilt's
+    // sign is learnt too.
+    float yawGain = 0.08f, pitchGain = 0.08f;
+    auto elevation = [](Engine::Vector3 v) { return glm::degrees(std::atan2(v.y, std::hypot(v.x, v.z))); };
+    auto bearing = [](Engine::Vector3 v) { return glm::degrees(std::atan2(v.x, v.z)); };
+    Korvane::EnemyController* target = nullptr;
+    double lastMissile = -10;
+    while (seconds() < limit && _host.Running())
+    {
+        if (auto outcome = Outcome())
+            return answer(outcome);
+        auto manager = Korvane::GameManager::I();
+        auto controller = manager ? manager->AirDefenseController() : nullptr;
+        auto level = manager ? manager->LevelController() : nullptr;
+        auto rig = controller ? controller->CameraControllerInstance() : nullptr;
+        if (!manager || manager->CurState.Value() != Korvane::EGameState::Playing || !rig || !level)
+        {
+            holdGun(false);
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        auto gun = controller->MachineGun();
+        holdGun(gun && !gun->Overheated());
+        // The nearest aircraft still flying, kept until it falls, led by where it will be when the
+        // bullets get there.
+        auto eye = rig->Transform().Position();
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        {
+            target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() && enemy->Owner().ActiveInHierarchy() &&
+                    (!target || glm::distance(enemy->Transform().Position(), eye) <
+                                    glm::distance(target->Transform().Position(), eye)))
+                    target = enemy.Get();
+        }
+        if (!target)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        auto now = target->Transform().Position();
+        _host.RunSeconds(0.1);
+        auto after = target->Transform().Position();
+        float speed = gun ? gun->bulletSpeed : 300.0f;
+        auto aim = after + (after - now) / 0.1f * (glm::distance(after, eye) / speed + 0.1f);
+        auto forward = rig->Transform().Forward();
+        float yawError = SignedDegrees(bearing(aim - eye) - bearing(forward));
+        float pitchError = elevation(aim - eye) - elevation(forward);
+        // An aircraft at these ranges spans a few degrees.
+        if (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f)
+        {
+            float dx = std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f);
+            float dy = std::clamp(pitchError / pitchGain, -height * 0.3f, height * 0.3f);
+            float x = width / 2 - dx / 2, y = height * 0.45f - dy / 2;
+            Pointer("down", x, y);
+            constexpr int steps = 6;
+            for (int i = 1; i <= steps; ++i)
+                Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
+            Pointer("up", x + dx, y + dy);
+            _host.RunSeconds(0.3);
+            auto turned = rig->Transform().Forward();
+            float yawTurn = SignedDegrees(bearing(turned) - bearing(forward));
+            float pitchTurn = elevation(turned) - elevation(forward);
+            if (std::abs(dx) > 10 && std::abs(yawTurn) > 0.2f && yawTurn * dx > 0)
+                yawGain = std::clamp(yawTurn / dx, 0.005f, 1.0f);
+            if (std::abs(dy) > 10 && std::abs(pitchTurn) > 0.2f)
+                pitchGain = std::copysign(std::clamp(std::abs(pitchTurn / dy), 0.005f, 1.0f), pitchTurn / dy);
+            continue;
+        }
+        // On target: a missile now and then while there are some.
+        auto missiles = controller->MissleLauncher();
+        if (missiles && missiles->RemainMissile() > 0 && seconds() - lastMissile > 2)
+            if (auto button = Engine::UiInspector::FindPressable("ButtonFireMissile"); button.object)
+            {
+                Pointer("down", button.position.x, height - button.position.y);
+                Pointer("up", button.position.x, height - button.position.y);
+                lastMissile = seconds();
+            }
     }
     return answer("timeout");
 }

@@ -35,7 +35,10 @@ private:
     nlohmann::json Events();
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);
+    // The bot: one way of playing for each stage type.
     nlohmann::json Autoplay();
+    nlohmann::json AutoplayTorpedo();
+    nlohmann::json AutoplayAirDefense();
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
