@@ -112,6 +112,19 @@ AdsAdapterBase* AdsManager::FirstServing(EAdsType format) const
     return adapters.empty() ? nullptr : adapters.front();
 }
 
+std::vector<AdsAdapterBase*> AdsManager::Addressed(EAdsAdapterType type, EAdsType format) const
+{
+    if (type == EAdsAdapterType::None)
+        return Serving(format);
+    auto adapter = Typed(type);
+    return adapter ? std::vector{adapter} : std::vector<AdsAdapterBase*>{};
+}
+
+AdsAdapterBase* AdsManager::Chosen(EAdsAdapterType type, EAdsType format) const
+{
+    return type == EAdsAdapterType::None ? FirstServing(format) : Typed(type);
+}
+
 bool AdsManager::IsAllAdapterInitialized() const
 {
     for (auto adapter : AdapterDic.All())
@@ -132,7 +145,7 @@ bool AdsManager::IsInterReady(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds() || InEditor())
         return true;
-    auto adapter = type == EAdsAdapterType::None ? FirstServing(EAdsType::Inter) : Typed(type);
+    auto adapter = Chosen(type, EAdsType::Inter);
     return adapter && adapter->IsInterReady();
 }
 
@@ -140,13 +153,7 @@ void AdsManager::LoadInter(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return;
-    if (type != EAdsAdapterType::None)
-    {
-        if (auto adapter = Typed(type))
-            adapter->LoadInter();
-        return;
-    }
-    for (auto adapter : Serving(EAdsType::Inter))
+    for (auto adapter : Addressed(type, EAdsType::Inter))
         adapter->LoadInter();
 }
 
@@ -168,7 +175,7 @@ bool AdsManager::IsRewardReady(EAdsAdapterType type)
 {
     if (NoAds() || InEditor())
         return true;
-    auto adapter = type == EAdsAdapterType::None ? FirstServing(EAdsType::Reward) : Typed(type);
+    auto adapter = Chosen(type, EAdsType::Reward);
     return adapter && adapter->IsRewardReady();
 }
 
@@ -176,13 +183,7 @@ void AdsManager::LoadReward(EAdsAdapterType type)
 {
     if (NoAds())
         return;
-    if (type != EAdsAdapterType::None)
-    {
-        if (auto adapter = Typed(type))
-            adapter->LoadReward();
-        return;
-    }
-    for (auto adapter : Serving(EAdsType::Reward))
+    for (auto adapter : Addressed(type, EAdsType::Reward))
         adapter->LoadReward();
 }
 
@@ -204,7 +205,7 @@ void AdsManager::LoadBanner(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return;
-    auto adapters = type == EAdsAdapterType::None ? Serving(EAdsType::Banner) : std::vector{Typed(type)};
+    auto adapters = Addressed(type, EAdsType::Banner);
     for (auto adapter : adapters)
         if (adapter && adapter->IsInitialized() && adapter->Uses(EAdsType::Banner))
             adapter->LoadBannerSDK();
@@ -214,7 +215,7 @@ void AdsManager::ShowBanner(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return;
-    auto adapters = type == EAdsAdapterType::None ? Serving(EAdsType::Banner) : std::vector{Typed(type)};
+    auto adapters = Addressed(type, EAdsType::Banner);
     for (auto adapter : adapters)
         if (adapter && adapter->IsInitialized() && adapter->Uses(EAdsType::Banner))
             adapter->ShowBannerSDK();
@@ -222,13 +223,7 @@ void AdsManager::ShowBanner(EAdsAdapterType type)
 
 void AdsManager::HideBanner(EAdsAdapterType type)
 {
-    if (type != EAdsAdapterType::None)
-    {
-        if (auto adapter = Typed(type))
-            adapter->HideBanner();
-        return;
-    }
-    for (auto adapter : Serving(EAdsType::Banner))
+    for (auto adapter : Addressed(type, EAdsType::Banner))
         adapter->HideBanner();
 }
 
@@ -248,7 +243,7 @@ bool AdsManager::IsAOAReady(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return true;
-    auto adapter = type == EAdsAdapterType::None ? FirstServing(EAdsType::AOA) : Typed(type);
+    auto adapter = Chosen(type, EAdsType::AOA);
     return adapter && adapter->IsAOAReady();
 }
 
@@ -256,13 +251,7 @@ void AdsManager::LoadAOA(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return;
-    if (type != EAdsAdapterType::None)
-    {
-        if (auto adapter = Typed(type))
-            adapter->LoadAOA();
-        return;
-    }
-    for (auto adapter : Serving(EAdsType::AOA))
+    for (auto adapter : Addressed(type, EAdsType::AOA))
         adapter->LoadAOA();
 }
 
@@ -270,13 +259,7 @@ void AdsManager::ShowAOA(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds() || IsFullscreenAdShowing())
         return;
-    if (type != EAdsAdapterType::None)
-    {
-        if (auto adapter = Typed(type))
-            adapter->ShowAOA();
-        return;
-    }
-    for (auto adapter : Serving(EAdsType::AOA))
+    for (auto adapter : Addressed(type, EAdsType::AOA))
         adapter->ShowAOA();
 }
 
@@ -284,7 +267,7 @@ bool AdsManager::IsNativeAdReady(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return true;
-    auto adapter = type == EAdsAdapterType::None ? FirstServing(EAdsType::Native) : Typed(type);
+    auto adapter = Chosen(type, EAdsType::Native);
     return adapter && adapter->IsNativeAdReady();
 }
 
@@ -292,13 +275,7 @@ void AdsManager::LoadNativeAd(EAdsAdapterType type)
 {
     if (IsRemoveAds() || NoAds())
         return;
-    if (type != EAdsAdapterType::None)
-    {
-        if (auto adapter = Typed(type))
-            adapter->LoadNativeAd();
-        return;
-    }
-    for (auto adapter : Serving(EAdsType::Native))
+    for (auto adapter : Addressed(type, EAdsType::Native))
         adapter->LoadNativeAd();
 }
 

@@ -99,6 +99,10 @@ private:
     std::vector<AdsAdapterBase*> Serving(EAdsType format) const;
     AdsAdapterBase* FirstServing(EAdsType format) const;
     AdsAdapterBase* Typed(EAdsAdapterType type) const;
+    // What a call addresses: the adapter it names, or, naming none, every adapter serving the
+    // format (Addressed) or the first of them (Chosen).
+    std::vector<AdsAdapterBase*> Addressed(EAdsAdapterType type, EAdsType format) const;
+    AdsAdapterBase* Chosen(EAdsAdapterType type, EAdsType format) const;
     // Before the record arrives a setter has nothing to change.
     bool HasRecord(const char* setter) const;
     void SaveNow();
