@@ -17,6 +17,7 @@
 #include "game/combat/weapons/MachineGun.h"
 #include "game/combat/weapons/MissleLauncher.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -30,37 +31,15 @@ using namespace Korvane;
 
 namespace
 {
-class AirDefense : public ::testing::Test
+class AirDefense : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("korvane-airdefense-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        options.language = language;
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
     void TearDown() override
     {
         auto errors = Run("state")["errors"];
         EXPECT_TRUE(errors.empty()) << errors.dump();
-        driver.reset();
-        std::filesystem::remove_all(folder);
+        FreshGame::TearDown();
     }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
-    }
-    static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     static GameplayAirDefenseMenu* Menu()
     {
         BaseUIView* view = nullptr;
@@ -83,10 +62,6 @@ protected:
         if (auto shots = std::getenv("KORVANE_SHOTS"))
             Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
     }
-
-    std::string language = "en";
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 }
 
@@ -155,8 +130,8 @@ TEST_F(AirDefense, TheStageStartsArmedFromItsLevelAndIsWonWhenEveryAircraftIsDow
     for (auto& enemy : level->EnemyList())
         enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
     Run("wait 2.5");
-    EXPECT_TRUE(Shown("WinMenu"));
-    EXPECT_FALSE(Shown("GameplayAirDefenseMenu"));
+    EXPECT_TRUE(ViewShown("WinMenu"));
+    EXPECT_FALSE(ViewShown("GameplayAirDefenseMenu"));
 }
 
 TEST_F(AirDefense, TheClockRunningOutLosesTheStageAndClosesItsScreen)
@@ -174,8 +149,8 @@ TEST_F(AirDefense, TheClockRunningOutLosesTheStageAndClosesItsScreen)
     EXPECT_EQ(Run("state")["stage"]["state"], "Playing");
     Run("wait 0.3");
     EXPECT_EQ(states, std::vector<EGameState>{EGameState::Lose});
-    EXPECT_TRUE(Shown("LoseMenu"));
-    EXPECT_FALSE(Shown("GameplayAirDefenseMenu")) << "the loss closes the stage's own screen";
+    EXPECT_TRUE(ViewShown("LoseMenu"));
+    EXPECT_FALSE(ViewShown("GameplayAirDefenseMenu")) << "the loss closes the stage's own screen";
 }
 
 TEST_F(AirDefense, TheScreenWarnsOfHeatAndColoursLowStock)
@@ -254,7 +229,7 @@ TEST_F(AirDefense, TheGunButtonAddsAShotAndHoldsOffThePinchAndTheCountdownStopsW
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), 0);
     EXPECT_EQ(std::count(told.begin(), told.end(), 0.0f), 1) << "zero is told once";
-    EXPECT_TRUE(Shown("LoseMenu"));
+    EXPECT_TRUE(ViewShown("LoseMenu"));
 }
 
 namespace

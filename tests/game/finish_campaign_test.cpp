@@ -9,6 +9,7 @@
 #include "game/meta/WinMenu.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 #include <unistd.h>
 
@@ -25,33 +26,9 @@ using namespace Korvane;
 
 namespace
 {
-class Campaign : public ::testing::Test
+class Campaign : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("finish_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
-    }
     // "service name" of every call to an outside service since the last asking.
     std::vector<std::string> Events()
     {
@@ -66,7 +43,6 @@ protected:
         return std::find(events.begin(), events.end(), name) != events.end();
     }
     static int Count(std::string_view key) { return Engine::Preferences::GetInt(std::string(key), 0); }
-    static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     // From home with this progress: Play, the normal load, and the gift screen when it comes.
     void Play(int index)
     {
@@ -79,13 +55,10 @@ protected:
         Run("wait 0.5");
         Run("tap PlayButton");
         Run("wait 5");
-        ASSERT_TRUE(Shown("LoadoutMenu"));
+        ASSERT_TRUE(ViewShown("LoadoutMenu"));
         Run("tap NormalButton");
         Run("wait 1");
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 TEST_F(Campaign, AWonStageIsReportedCountedAndPaidWithOrWithoutTheCoinVideo)
@@ -97,7 +70,7 @@ TEST_F(Campaign, AWonStageIsReportedCountedAndPaidWithOrWithoutTheCoinVideo)
         SetUp();
         Events();
         Play(1);
-        ASSERT_TRUE(Shown("GameplayMenu"));
+        ASSERT_TRUE(ViewShown("GameplayMenu"));
         auto started = Events();
         EXPECT_TRUE(Has(started, "design Stage2:WholeProgress:Level:Start"));
         EXPECT_TRUE(Has(started, "ads level_start"));
@@ -148,7 +121,7 @@ TEST_F(Campaign, AWonStageIsReportedCountedAndPaidWithOrWithoutTheCoinVideo)
         // The gauge names the stage that comes next: the level has already moved on.
         EXPECT_EQ(Has(paidEvents, "design RewardButton:Clicked:Coin gauge:Times_1"), video);
         EXPECT_EQ(Has(paidEvents, "design RewardButton:Clicked:Coin gauge:Stage_3"), video);
-        EXPECT_TRUE(Shown("HomeMenu"));
+        EXPECT_TRUE(ViewShown("HomeMenu"));
         EXPECT_EQ(UserData::I()->LevelIndex(), 2);
     }
 }
@@ -156,7 +129,7 @@ TEST_F(Campaign, AWonStageIsReportedCountedAndPaidWithOrWithoutTheCoinVideo)
 TEST_F(Campaign, AFreeContinuePlaysOnAndTheNextOfferGivenUpLosesTheStage)
 {
     Play(1);
-    ASSERT_TRUE(Shown("GameplayMenu"));
+    ASSERT_TRUE(ViewShown("GameplayMenu"));
     Events();
     const int won = Count(MissionCounters::StageWon[0]);
     const int lives = UserData::GetLives();
@@ -188,10 +161,10 @@ TEST_F(Campaign, AFreeContinuePlaysOnAndTheNextOfferGivenUpLosesTheStage)
     EXPECT_EQ(UserData::GetLives(), lives);
 
     ASSERT_EQ(spendAll(), "offer");
-    EXPECT_TRUE(Shown("GameplayMenu"));
+    EXPECT_TRUE(ViewShown("GameplayMenu"));
     Run("tap ContinueCancel");
     Run("wait 3");
-    EXPECT_TRUE(Shown("LoseMenu"));
+    EXPECT_TRUE(ViewShown("LoseMenu"));
     auto events = Events();
     EXPECT_TRUE(Has(events, "design Stage2:WholeProgress:Level:FAIL"));
     EXPECT_TRUE(Has(events, "design RewardButton:Showed:Continue_Fail Screen:Times_2"));
@@ -212,7 +185,7 @@ TEST_F(Campaign, StageFiveGivesItsGiftOnceAnnouncesItAndTeachesTheHomingTorpedo)
     EXPECT_EQ(user.GuidedAmmo(), guided + 1);
     EXPECT_EQ(user.TripleAmmo(), triple + 1);
     EXPECT_EQ(user.SpreadAmmo(), spread) << "the spread torpedo is held back outside the test mode";
-    ASSERT_TRUE(Shown("BonusMenu"));
+    ASSERT_TRUE(ViewShown("BonusMenu"));
     auto screen = Run("screen");
     std::vector<std::string> texts;
     for (auto& text : screen["texts"])
@@ -221,8 +194,8 @@ TEST_F(Campaign, StageFiveGivesItsGiftOnceAnnouncesItAndTeachesTheHomingTorpedo)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "x1"), 2) << "only the kinds that are given are shown";
     Run("tap ContinueButton");
     Run("wait 1");
-    EXPECT_FALSE(Shown("BonusMenu"));
-    EXPECT_TRUE(Shown("GameplayMenu"));
+    EXPECT_FALSE(ViewShown("BonusMenu"));
+    EXPECT_TRUE(ViewShown("GameplayMenu"));
     EXPECT_EQ(Engine::Preferences::GetInt("HIDE_BONUS_AMMO", 0), 1);
     EXPECT_TRUE(Has(Events(), "design Stage5:WholeProgress:Level:Start"));
     auto stage = Run("state")["stage"];
@@ -237,7 +210,7 @@ TEST_F(Campaign, StageFiveGivesItsGiftOnceAnnouncesItAndTeachesTheHomingTorpedo)
     // Replaying stage 5 neither repeats the gift nor its screen.
     Play(4);
     EXPECT_EQ(user.HomingAmmo(), homing + 2);
-    EXPECT_FALSE(Shown("BonusMenu"));
-    EXPECT_TRUE(Shown("GameplayMenu"));
+    EXPECT_FALSE(ViewShown("BonusMenu"));
+    EXPECT_TRUE(ViewShown("GameplayMenu"));
 }
 }

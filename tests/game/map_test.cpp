@@ -11,6 +11,7 @@
 #include "game/combat/stage/GameManager.h"
 #include "game/meta/map/MapMenu.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -25,33 +26,9 @@ using namespace Korvane;
 
 namespace
 {
-class StageMap : public ::testing::Test
+class StageMap : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("map_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
-    }
     static MapMenu* Map()
     {
         BaseUIView* view = nullptr;
@@ -72,9 +49,6 @@ protected:
         return Map();
     }
     static bool Shows(const Ref<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 TEST_F(StageMap, OpensQuicklyWithBlocksForTheProgressAndTheCurrentStageInView)

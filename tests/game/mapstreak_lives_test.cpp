@@ -5,6 +5,7 @@
 #include "game/meta/HomeMenu.h"
 #include "game/meta/lives/LivesPopupController.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 #include <unistd.h>
 
@@ -18,21 +19,12 @@ using namespace Korvane;
 
 namespace
 {
-class LivesPopup : public ::testing::Test
+class LivesPopup : public Testing::FreshGame
 {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("lives_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 3");
+        FreshGame::SetUp();
         UserData::I()->SetLevelMax(3);
         UserData::I()->SetLevelIndex(3);
         auto* home = UIManager::I()->Open<HomeMenu>("HomeMenu");
@@ -40,17 +32,6 @@ protected:
         Run("wait 0.2");
         popup = home->LivesPopup->GetComponent<LivesPopupController>().Get();
         ASSERT_TRUE(popup);
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
     }
     void SetCash(int cash)
     {
@@ -67,8 +48,6 @@ protected:
     }
     bool Shown(const Ref<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
 
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
     LivesPopupController* popup = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "game/meta/WinMenu.h"
 #include "game/profile/GameDataController.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 #include <unistd.h>
 
@@ -24,41 +25,9 @@ using namespace Korvane;
 
 namespace
 {
-class MetaFlow : public ::testing::Test
+class MetaFlow : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("meta_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
-    }
-    static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
-    template <class T>
-    static T* View(const char* identifier)
-    {
-        BaseUIView* view = nullptr;
-        UIManager::I()->IsSpecificViewShown(identifier, view);
-        return dynamic_cast<T*>(view);
-    }
     static int Limit(int realIndex) { return GameDataController::I()->Data2->Level.at(realIndex).TorpedorLimit; }
     // Home with the given progress, then Play.
     void PlayStage(int index)
@@ -71,9 +40,6 @@ protected:
         Run("tap PlayButton");
         Run("wait 5");
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 TEST_F(MetaFlow, TheTutorialIsWonPaidAndTheNextStageStartsFromHome)
@@ -91,8 +57,8 @@ TEST_F(MetaFlow, TheTutorialIsWonPaidAndTheNextStageStartsFromHome)
     Run("tap HomeButton");
     Run("wait 5");
     EXPECT_EQ(UserData::I()->Cash(), cash + 200);
-    ASSERT_TRUE(Shown("HomeMenu"));
-    EXPECT_FALSE(Shown("WinMenu"));
+    ASSERT_TRUE(ViewShown("HomeMenu"));
+    EXPECT_FALSE(ViewShown("WinMenu"));
     EXPECT_EQ(View<HomeMenu>("HomeMenu")->PlayLabel->Text(), "STAGE 2");
 
     Run("tap PlayButton");
@@ -108,18 +74,18 @@ TEST_F(MetaFlow, TheTutorialIsWonPaidAndTheNextStageStartsFromHome)
     // 200 coins do not buy the full load.
     Run("tap CoinButton");
     Run("wait 0.5");
-    EXPECT_TRUE(Shown("LoadoutMenu"));
+    EXPECT_TRUE(ViewShown("LoadoutMenu"));
     Run("tap NormalButton");
     Run("wait 1");
-    EXPECT_FALSE(Shown("LoadoutMenu"));
-    EXPECT_TRUE(Shown("GameplayMenu")) << "stages up to the fourth start straight away";
+    EXPECT_FALSE(ViewShown("LoadoutMenu"));
+    EXPECT_TRUE(ViewShown("GameplayMenu")) << "stages up to the fourth start straight away";
     EXPECT_EQ(UserData::TornadoNumber, count);
 }
 
 TEST_F(MetaFlow, TheFullLoadCostsTwoThousandAndTheBoostGrantsItsKind)
 {
     PlayStage(5);
-    ASSERT_TRUE(Shown("LoadoutMenu"));
+    ASSERT_TRUE(ViewShown("LoadoutMenu"));
     auto* loadout = View<LoadoutMenu>("LoadoutMenu");
     const int count = loadout->_count;
     UserData::I()->SetCash(2000);
@@ -127,7 +93,7 @@ TEST_F(MetaFlow, TheFullLoadCostsTwoThousandAndTheBoostGrantsItsKind)
     Run("wait 1");
     EXPECT_EQ(UserData::I()->Cash(), 0);
     EXPECT_EQ(UserData::TornadoNumber, count + 5);
-    ASSERT_TRUE(Shown("BoostMenu")) << "later stages offer a boost";
+    ASSERT_TRUE(ViewShown("BoostMenu")) << "later stages offer a boost";
     EXPECT_EQ(View<BoostMenu>("BoostMenu")->_stageLbl->Text(), "STAGE 6");
 
     // A video that fails grants nothing and brings its button back.
@@ -136,7 +102,7 @@ TEST_F(MetaFlow, TheFullLoadCostsTwoThousandAndTheBoostGrantsItsKind)
     Run("tap 1");
     Run("wait 1");
     EXPECT_EQ(UserData::I()->HomingAmmo(), homing);
-    ASSERT_TRUE(Shown("BoostMenu"));
+    ASSERT_TRUE(ViewShown("BoostMenu"));
     EXPECT_TRUE(View<BoostMenu>("BoostMenu")->_videoButton[1]->Owner().ActiveSelf());
 
     const int triple = UserData::I()->TripleAmmo();
@@ -145,8 +111,8 @@ TEST_F(MetaFlow, TheFullLoadCostsTwoThousandAndTheBoostGrantsItsKind)
     Run("wait 3");
     EXPECT_EQ(UserData::I()->TripleAmmo(), triple + 3);
     EXPECT_EQ(UserData::I()->Counter(&UserData::SaveData::GA_Triple), 1);
-    EXPECT_FALSE(Shown("BoostMenu")) << "one boost starts the stage";
-    EXPECT_TRUE(Shown("GameplayMenu"));
+    EXPECT_FALSE(ViewShown("BoostMenu")) << "one boost starts the stage";
+    EXPECT_TRUE(ViewShown("GameplayMenu"));
 }
 
 TEST_F(MetaFlow, ABoostButtonNamedAfterAnyOtherNumberGrantsGuidedTorpedoes)

@@ -9,6 +9,7 @@
 #include "game/meta/upgrades/AmmoUpgradeItem.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -22,32 +23,9 @@ using namespace Korvane;
 
 namespace
 {
-class HomeUpgrades : public ::testing::Test
+class HomeUpgrades : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("upgrades_home_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "_" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    void Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-    }
     // Home opened afresh at the given highest level.
     void OpenHome(int levelMax)
     {
@@ -71,9 +49,6 @@ protected:
         throw std::runtime_error("no quick upgrade of that kind");
     }
     static int Counter(std::string_view key) { return Engine::Preferences::GetInt(std::string(key), 0); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 TEST_F(HomeUpgrades, TheFirstLevelIsFreeWhenItsLabelSaysSoEvenWithThePointerGone)

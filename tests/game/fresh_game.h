@@ -1,0 +1,68 @@
+// A fresh game past the consent popup, played through the test driver as a new player would: each
+// test has a data folder of its own, named after the test and the process, and removed after it.
+#pragma once
+
+#include "framework/ui/BaseUIView.h"
+#include "framework/ui/UIManager.h"
+#include "tools/playtest/driver/Driver.h"
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Testing
+{
+class FreshGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string(test->test_suite_name()) + "_" + test->name() + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        Start();
+        Run("wait 1");
+        Run("tap AcceptButton");
+        Run("wait 4");
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // Starts the game (again) on the test's data folder, as a new launch.
+    void Start()
+    {
+        driver.reset();
+        Host::HeadlessOptions options;
+        options.dataFolder = folder.string();
+        options.language = language;
+        driver = std::make_unique<Playtest::Driver>(options);
+    }
+    // Runs a driver command that must succeed.
+    nlohmann::json Run(const std::string& line)
+    {
+        auto answer = driver->Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    static bool ViewShown(const char* identifier) { return Marrowkit::UIManager::I()->IsSpecificViewShown(identifier); }
+    template <class T>
+    static T* View(const char* identifier)
+    {
+        Marrowkit::BaseUIView* view = nullptr;
+        Marrowkit::UIManager::I()->IsSpecificViewShown(identifier, view);
+        return dynamic_cast<T*>(view);
+    }
+
+    // Set before SetUp to play in another language.
+    std::string language = "en";
+    std::filesystem::path folder;
+    std::unique_ptr<Playtest::Driver> driver;
+};
+}
