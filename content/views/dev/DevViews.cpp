@@ -29,8 +29,8 @@ constexpr Vector2 StageButtonSize{140, 110};
 constexpr Vector2 StageSpacing{156, 122};
 
 // The console: rows of the log under a small header.
-constexpr int ConsoleRows = 18;
-constexpr float ConsoleRowHeight = 40;
+constexpr int ConsoleRows = 16;
+constexpr float ConsoleRowHeight = 46;
 constexpr float ConsoleWidth = 1040;
 
 // A button whose label the code writes: the kit's button without text, and a label that is not
