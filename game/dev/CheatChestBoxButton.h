@@ -1,6 +1,7 @@
 // A test button on the chest screen that opens a chest at once, with no ticket, video or
-// cooldown. The screen it belongs to is the controller; any screen with Cheat(ChestType) will do,
-// so the button is written once for the chest screen and for the tests' stand-in.
+// cooldown. The screen it belongs to is the controller; any screen with Cheat(int kind) will do
+// (0 the standard chest, 1 the premium one), so the button is written once for the chest screen
+// and for the tests' stand-in.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -27,7 +28,7 @@ protected:
             return;
         button->onClick.Subscribe(this, [this] {
             if (controller)
-                controller->Cheat(IsNormal ? ChestType::Normal : ChestType::Premium);
+                controller->Cheat(static_cast<int>(IsNormal ? ChestType::Normal : ChestType::Premium));
         });
     }
 };

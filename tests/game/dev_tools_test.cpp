@@ -3,6 +3,7 @@
 // types included), the currency buttons, the stage chooser, the chest button and the console.
 // The tools themselves do not depend on the build, so where the release build does not open the
 // panel the tests open it, and both builds run every case.
+#include "content/views/dev/ChestCheats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -15,7 +16,6 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/HealthComponent.h"
 #include "game/combat/stage/GameManager.h"
-#include "game/dev/CheatChestBoxButton.h"
 #include "game/dev/CheatStageController.h"
 #include "game/dev/CheatUi.h"
 #include "game/dev/DebugConsole.h"
@@ -117,11 +117,11 @@ protected:
     std::unique_ptr<Playtest::Driver> driver;
 };
 
-// The chest screen as the chest button sees it.
-struct ChestScreen : Component
+// The chest screen as its test buttons see it.
+struct ChestScreen : BaseUIView
 {
-    std::vector<ChestType> opened;
-    void Cheat(ChestType type) { opened.push_back(type); }
+    std::vector<int> opened;
+    void Cheat(int kind) { opened.push_back(kind); }
 };
 }
 
@@ -361,23 +361,26 @@ TEST_F(DevTools, AStageChosenUnderThePauseLeavesNoFrozenGameAndNoOldScreen)
     EXPECT_EQ(UIManager::I()->GetOpenedViewsWithIdentifier("GameplayMenu").size(), 1u);
 }
 
-TEST_F(DevTools, TheChestButtonOpensItsKindOfChestOnItsScreen)
+TEST_F(DevTools, TheChestButtonsOpenTheirKindOfChestOnItsScreenInTheDevelopmentBuildOnly)
 {
-    auto screen = SceneObject::Create("ChestScreen");
-    auto& menu = screen->AddComponent<ChestScreen>();
-    for (bool normal : {true, false})
-    {
-        auto object = SceneObject::Create(normal ? "NormalCheat" : "PremiumCheat", screen.Get());
-        object->AddComponent<Engine::Button>();
-        auto& cheat = object->AddComponent<CheatChestBoxButton<ChestScreen>>();
-        cheat.controller = Ref<ChestScreen>(&menu);
-        cheat.IsNormal = normal;
-    }
+    Engine::Resources::Register("UI/DevChestProbe", [] {
+        auto [root, menu] = Korvane::Content::Kit::View<ChestScreen>("DevChestProbe", EUILayer::Popup);
+        Korvane::Content::AddChestCheats(*root, *menu);
+        return root;
+    });
+    auto* menu = dynamic_cast<ChestScreen*>(UIManager::I()->Open("DevChestProbe"));
+    ASSERT_TRUE(menu);
     Run("wait 0.1");
-    screen->Find("PremiumCheat")->GetComponent<Engine::Button>()->onClick();
-    screen->Find("NormalCheat")->GetComponent<Engine::Button>()->onClick();
-    EXPECT_EQ(menu.opened, (std::vector<ChestType>{ChestType::Premium, ChestType::Normal}));
-    Destroy(*screen);
+    if (!Engine::Application::IsDevelopmentBuild())
+    {
+        EXPECT_FALSE(menu->Owner().Find("ChestCheats"));
+        EXPECT_FALSE(driver->Execute("tap CheatNormalChest").value("ok", true));
+        return;
+    }
+    Run("tap DevChestProbe/CheatPremiumChest");
+    Run("tap DevChestProbe/CheatNormalChest");
+    EXPECT_EQ(menu->opened, (std::vector<int>{1, 0}));
+    UIManager::I()->Close(menu, true);
 }
 
 TEST_F(DevTools, TheBackKeyGoesPastThePanelToTheScreenBeneath)
