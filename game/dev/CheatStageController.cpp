@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
-#include "game/dev/StageJump.h"
 #include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
 
@@ -52,7 +51,6 @@ void CheatStageController::PlayStage(const SceneObject& button)
     }
     UserData::I()->SetLevelIndex(index);
     UserData::_continue = false;
-    StageJump::LeaveRunningStage();
     MainManager::I()->ReloadGameScene([] { UIManager::I()->Close("HomeMenu", true); });
 }
 }

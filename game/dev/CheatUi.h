@@ -1,7 +1,7 @@
 // The test panel of the development build (view "CheatUi"), opened at start-up and kept for the
 // whole run above every screen. A corner button shows and hides its body: the level index up and
-// down (restarting a stage that is being played), currency top-ups, the stage chooser, and the
-// switch of the in-game console.
+// down (restarting a stage that is being played), currency top-ups, the stage chooser (on the
+// home screen), and the switch of the in-game console.
 #pragma once
 
 #include "framework/ui/BaseUIView.h"

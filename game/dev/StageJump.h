@@ -1,6 +1,6 @@
-// What every test tool that jumps to another stage does before the battle scene reloads: the
-// running stage's own screen goes, and a game held by the pause runs again, since the fade and
-// the new stage both run on game time.
+// What the test panel's level buttons do before they reload the battle scene under a running
+// stage: its own screen goes, whatever the stage type, and a game held by the pause runs again,
+// since the fade and the new stage both run on game time.
 #pragma once
 
 namespace Korvane::StageJump

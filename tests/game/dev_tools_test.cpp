@@ -289,10 +289,12 @@ TEST_F(DevTools, TheCurrencyButtonsAddAThousandAndTheTopBarFollowsAtOnce)
     EXPECT_EQ(TextOf("Gems/Amount"), std::to_string(gem + 2000));
 }
 
-TEST_F(DevTools, TheStageChooserMarksTheTutorialsOnlyOnceOpenedAndStartsTheChosenStage)
+TEST_F(DevTools, TheStageChooserOpensOnTheHomeScreenMarksTheTutorialsAndStartsTheChosenStage)
 {
+    auto& chooser = *Panel()->Owner().Find("StageChooser");
+    Run("tap StagesButton");
+    EXPECT_FALSE(chooser.ActiveSelf()) << "off during a stage";
     GoHome();
-    Panel();
     auto tutorials = [] {
         return std::vector<int>{UserData::GetTutorialAmmo(),    UserData::GetTutorialDaily(),
                                 UserData::GetTutorialGacha(),   UserData::GetTutorialIM(),
@@ -337,28 +339,7 @@ TEST_F(DevTools, TheStageChooserMarksTheTutorialsOnlyOnceOpenedAndStartsTheChose
     EXPECT_FALSE(Shown("HomeMenu"));
     EXPECT_TRUE(Shown("LoadoutMenu"));
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("FadeUi"));
-    EXPECT_FALSE(Panel(false)->Owner().Find("StageChooser")->ActiveSelf()) << "a choice closes the chooser";
-}
-
-TEST_F(DevTools, AStageChosenUnderThePauseLeavesNoFrozenGameAndNoOldScreen)
-{
-    GoHome();
-    PlayFromHome(1);
-    Run("tap NormalButton");
-    Run("wait 1");
-    Run("tap PauseButton");
-    ASSERT_EQ(Engine::Time::TimeScale(), 0);
-    Panel();
-    Run("tap StagesButton");
-    Run("wait 0.5");
-    Run("tap CheatStageController/0");
-    Run("wait 4");
-    EXPECT_EQ(Engine::Time::TimeScale(), 1);
-    EXPECT_EQ(UserData::I()->LevelIndex(), 0);
-    EXPECT_FALSE(Shown("FadeUi"));
-    EXPECT_EQ(Run("state")["stage"]["state"], "Playing") << "the tutorial starts by itself";
-    ASSERT_TRUE(Shown("GameplayMenu"));
-    EXPECT_EQ(UIManager::I()->GetOpenedViewsWithIdentifier("GameplayMenu").size(), 1u);
+    EXPECT_FALSE(chooser.ActiveSelf()) << "a choice closes the chooser";
 }
 
 TEST_F(DevTools, TheChestButtonsOpenTheirKindOfChestOnItsScreenInTheDevelopmentBuildOnly)

@@ -5,6 +5,7 @@
 #include "content/views/Views.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/ui/UIManager.h"
 #include "game/dev/CheatButton.h"
 #include "game/dev/CheatStageController.h"
 #include "game/dev/CheatUi.h"
@@ -32,6 +33,25 @@ constexpr Vector2 StageSpacing{156, 122};
 constexpr int ConsoleRows = 16;
 constexpr float ConsoleRowHeight = 46;
 constexpr float ConsoleWidth = 1040;
+
+// The stage chooser belongs to the home screen, whose closing is part of starting the chosen
+// stage: its button is off everywhere else.
+class HomeScreenOnly : public Component
+{
+public:
+    Ref<Engine::Button> button;
+
+protected:
+    void OnFrame() override
+    {
+        auto views = UIManager::I();
+        bool home = views && views->IsSpecificViewShown("HomeMenu");
+        if (!button || button->Interactable() == home)
+            return;
+        button->SetInteractable(home);
+        SetButtonStyle(*button, home ? ButtonStyle::Primary : ButtonStyle::Off);
+    }
+};
 
 // A button whose label the code writes: the kit's button without text, and a label that is not
 // translated.
@@ -76,6 +96,7 @@ void BuildBody(SceneObject& root, CheatUi& panel, SceneObject& chooser)
 
     auto& stages = Button(card, "StagesButton", "Stages", Place::Top({620, 130}, 520), ButtonStyle::Primary, "map");
     stages.onClick.Subscribe(&panel, [popup = &chooser] { popup->SetActive(true); });
+    stages.Owner().AddComponent<HomeScreenOnly>().button = R(stages);
 
     panel._toggleConsoleButton = R(CodeLabelButton(card, "ToggleConsoleButton", "Console: False",
                                                    Place::Top({620, 130}, 690), ButtonStyle::Secondary, 54));
