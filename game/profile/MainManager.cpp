@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/SceneUtils.h"
+#include "framework/device/DeviceInfo.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/profile/FadeUi.h"
@@ -99,6 +100,8 @@ Routine MainManager::CRStart(MainManager* self)
     Engine::Time::SetTargetFrameRate(60);
     self->RegisterAndLoadSave();
     Views().Open("LoadingUi");
+    if (DeviceInfo::IsDevelopment())
+        Views().Open("CheatUi");
     co_await NextFrame();
     auto user = UserData::I();
     if (user->LevelIndex() != 0 || UserData::GetGameMode() != 0)

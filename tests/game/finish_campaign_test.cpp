@@ -149,8 +149,12 @@ TEST_F(Campaign, AFreeContinuePlaysOnAndTheNextOfferGivenUpLosesTheStage)
     auto first = Run("screen");
     std::vector<std::string> offered;
     for (auto& button : first["buttons"])
-        if (button["enabled"].get<bool>())
-            offered.push_back(button["path"]);
+    {
+        // The development build's test panel stays above every screen.
+        std::string path = button["path"];
+        if (button["enabled"].get<bool>() && path.find("/CheatUi/") == std::string::npos)
+            offered.push_back(path);
+    }
     ASSERT_EQ(offered.size(), 1u) << "the first offer is only the free continue";
     EXPECT_NE(offered[0].find("ContinueFree"), std::string::npos);
     Run("tap ContinueFree");
