@@ -11,6 +11,7 @@
 #include "framework/core/SceneUtils.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/meta/ranking/RankingTimeUtil.h"
 #include "game/profile/FadeUi.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
@@ -101,12 +102,19 @@ Routine MainManager::CRStart(MainManager* self)
     Views().Open("LoadingUi");
     co_await NextFrame();
     auto user = UserData::I();
-    if (user->LevelIndex() != 0 || UserData::GetGameMode() != 0)
+    const bool home = user->LevelIndex() != 0 || UserData::GetGameMode() != 0;
+    if (home)
         Views().Open("HomeMenu");
     else
         co_await SceneUtils::CRLoadSceneAsync(std::string(BattleScene), true, true);
     co_await WaitSeconds(1);
     Views().Close("LoadingUi", true);
+    // An ended week shows its result in place of the home screen, never over a running stage.
+    if (home && RankingTimeUtil::IsNewRanking() == -1)
+    {
+        Views().Close("HomeMenu", true);
+        Views().Open("RankingResultMenu");
+    }
 }
 
 Routine MainManager::CRStartGame()
