@@ -13,6 +13,7 @@
 #include "game/meta/ranking/RankingItem.h"
 #include "game/meta/ranking/RankingMenu.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ RankingItem& Row(RectTransform& rect, float width)
     row.AvatarFrame->Owner().SetAsLastSibling();
     auto& nickname =
         Text(rect.Owner(), "NicknameLbl", "Player",
-             Place::At({0.5f, 0.5f}, {(left + 295 + right - 320) / 2, 2}, {right - 320 - left - 295, 80}), 46, false);
+             Place::At({0.5f, 0.5f}, {(left + 295 + right - 345) / 2, 2}, {right - 345 - left - 295, 80}), 46, false);
     nickname.SetAlignment(Engine::TextAlign::Left);
     row.NicknameLbl = R(nickname);
     auto& stage = Rect(rect.Owner(), "Stages", Place::At({0.5f, 0.5f}, {right - 240, 0}, {150, 90})).Owner();
@@ -74,7 +75,7 @@ RankingItem& Row(RectTransform& rect, float width)
     auto& reward =
         Text(rect.Owner(), "RewardkLbl", "500", Place::At({0.5f, 0.5f}, {right - 70, 2}, {100, 60}), 40, false);
     reward.SetColor(Palette::Gold);
-    Icon(reward.Owner(), "Coin", "coin", Place::At({0, 0.5f}, {-16, -2}, {50, 50}));
+    Icon(reward.Owner(), "Coin", "coin", Place::At({0, 0.5f}, {-24, -2}, {48, 48}));
     reward.Owner().SetActive(false);
     row.RewardkLbl = R(reward);
     return row;
@@ -85,9 +86,9 @@ RankingItem& Row(SceneObject& parent, const std::string& name, const Place& plac
     return Row(Rect(parent, name, place), width);
 }
 
-// The flourish of a finished climb or a final place: a warm glow and stars that pop out around
-// the trophy. It lies behind its neighbours.
-SceneObject& Fx(SceneObject& parent, const Place& place, float glow)
+// The flourish of a finished climb or a final place: stars that pop out around the trophy, over
+// a warm glow when there is room for one.
+SceneObject& Fx(SceneObject& parent, const Place& place, float glow, float spread)
 {
     auto& fx = Rect(parent, "Fx", place).Owner();
     if (glow > 0)
@@ -98,9 +99,10 @@ SceneObject& Fx(SceneObject& parent, const Place& place, float glow)
     };
     for (const Star& star : {Star{-240, 40, 70}, Star{-170, -70, 46}, Star{-300, -40, 38}, Star{240, 40, 70},
                              Star{170, -70, 46}, Star{300, -40, 38}})
-        Icon(fx, "Star", "star", Place::Centre({star.size, star.size}, {star.x, star.y}));
+        Icon(fx, "Star", "star",
+             Place::Centre({star.size * std::max(spread, 0.6f), star.size * std::max(spread, 0.6f)},
+                           {star.x * spread, star.y * spread}));
     PopIn(fx);
-    fx.SetAsFirstSibling();
     fx.SetActive(false);
     return fx;
 }
@@ -150,7 +152,9 @@ SceneObject& BuildRankingPopup(SceneObject& root)
         auto& row = Row(rows, "Item" + std::to_string(i + 1), Place::Centre({900, RowHeight}), 900);
         controller.Items.push_back(R(row));
     }
-    controller.Fx = R(Fx(card, Place::Top({10, 10}, 80), 0));
+    auto& fx = Fx(card, Place::Top({10, 10}, 80), 0, 1);
+    fx.SetAsFirstSibling();
+    controller.Fx = R(fx);
     auto& close = PrimaryButton(card, "CloseBtn", "Close", Place::Bottom({420, 150}, 40));
     close.Owner().SetActive(false);
     controller.CloseBtn = R(close);
@@ -260,10 +264,7 @@ Ref<SceneObject> BuildRankingResultMenu()
         results.Items.push_back(R(row));
     }
     view->Scrollview = R(window);
-    auto& fx = Fx(*root, Place::Top({10, 10}, 300), 620);
-    // Over the sea, under the banner.
-    fx.SetSiblingIndex(2);
-    view->Fx = R(fx);
+    view->Fx = R(Fx(banner, Place::At({0, 0.5f}, {120, 0}, {10, 10}), 0, 0.42f));
 
     // The reward, shown once the week's place has been seen.
     auto& popup = Fill(*root, "ResultPopup").Owner();
