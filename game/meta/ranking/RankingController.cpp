@@ -55,6 +55,7 @@ void RankingController::OnEnable()
         Layout(rank, rank - 1);
     }
     MoveUp();
+    OnUpdate();
     if (auto dispatcher = UpdateManager::Instance())
         dispatcher->Register(this, UpdateType::Update);
 }

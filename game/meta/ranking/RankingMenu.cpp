@@ -67,6 +67,7 @@ void RankingMenu::OnEnable()
     else
         ShowBoard();
     UseFonts();
+    OnUpdate();
     if (auto dispatcher = UpdateManager::Instance())
         dispatcher->Register(this, UpdateType::Update);
 }
