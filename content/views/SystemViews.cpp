@@ -4,6 +4,7 @@
 #include "content/views/dev/DevViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
+#include "content/views/ranking/RankingViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
@@ -76,5 +77,6 @@ void RegisterViews()
     RegisterUpgradeViews();
     RegisterMapMenuView();
     RegisterDevViews();
+    RegisterRankingViews();
 }
 }

@@ -12,6 +12,7 @@
 #include "framework/device/DeviceInfo.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/meta/ranking/RankingTimeUtil.h"
 #include "game/profile/FadeUi.h"
 #include "game/profile/MissionCounters.h"
 #include "game/profile/UserData.h"
@@ -104,12 +105,19 @@ Routine MainManager::CRStart(MainManager* self)
         Views().Open("CheatUi");
     co_await NextFrame();
     auto user = UserData::I();
-    if (user->LevelIndex() != 0 || UserData::GetGameMode() != 0)
+    const bool home = user->LevelIndex() != 0 || UserData::GetGameMode() != 0;
+    if (home)
         Views().Open("HomeMenu");
     else
         co_await SceneUtils::CRLoadSceneAsync(std::string(BattleScene), true, true);
     co_await WaitSeconds(1);
     Views().Close("LoadingUi", true);
+    // An ended week shows its result in place of the home screen, never over a running stage.
+    if (home && RankingTimeUtil::IsNewRanking() == -1)
+    {
+        Views().Close("HomeMenu", true);
+        Views().Open("RankingResultMenu");
+    }
 }
 
 Routine MainManager::CRStartGame()

@@ -101,6 +101,9 @@ TEST_F(Campaign, AWonStageIsReportedCountedAndPaidWithOrWithoutTheCoinVideo)
         const int cash = UserData::I()->Cash();
         const int earned = Count(MissionCounters::CoinEarned[0]);
         std::int64_t paid = reward;
+        // The leaderboard's climb comes first; its close button shows once the climb is over.
+        Run("wait 8");
+        Run("tap CloseBtn");
         if (video)
         {
             Run("ads reward");

@@ -123,6 +123,8 @@ TEST_F(MetaScreens, EveryPaymentCreditsItsWholeAmountOnce)
 
 TEST_F(MetaScreens, AClaimRightAfterTheVideoPaysTheMultipliedRewardOnce)
 {
+    // At the top of the board: no climb popup over the win screen.
+    UserData::SetUserRanking(1);
     SetLevel(6, 6);
     auto* win = Open<WinMenu>("WinMenu");
     ASSERT_TRUE(win);
@@ -148,6 +150,8 @@ TEST_F(MetaScreens, AClaimRightAfterTheVideoPaysTheMultipliedRewardOnce)
 
 TEST_F(MetaScreens, ThePointerSwingsAcrossTheSlotsAndThePreviewFollowsIt)
 {
+    // At the top of the board: no climb popup over the win screen.
+    UserData::SetUserRanking(1);
     SetLevel(9, 9);
     auto* win = Open<WinMenu>("WinMenu");
     ASSERT_TRUE(win);
@@ -203,6 +207,8 @@ TEST_F(MetaScreens, AFailedVideoPaysNothingAndTheHomeButtonPaysTheRewardAndGoesH
 
 TEST_F(MetaScreens, AWinDuringTheIslandEventPaysAndReturnsToTheIsland)
 {
+    // At the top of the board: no climb popup over the win screen.
+    UserData::SetUserRanking(1);
     SetLevel(26, 26);
     UserData::SetIslandQuestStatus(1);
     UserData::ShowIsland = false;
@@ -262,12 +268,12 @@ TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeatureAndItsScreen)
         Run("wait 0.1");
         return home ? home->Owner().GetComponentInChildren<MainMenu>() : Ref<MainMenu>();
     };
-    // No tab opens onto a screen that is not there; the upgrade screen is.
+    // No tab opens onto a screen that is not there; the upgrade and leaderboard screens are.
     auto bare = nav(20);
     ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->Ammo->Owner().ActiveSelf());
-    EXPECT_FALSE(bare->Ranking->Owner().ActiveSelf());
-    EXPECT_TRUE(bare->RankingLock->ActiveSelf());
+    EXPECT_TRUE(bare->Ranking->Owner().ActiveSelf());
+    EXPECT_FALSE(bare->RankingLock->ActiveSelf());
     EXPECT_FALSE(bare->Chest->Owner().ActiveSelf());
 
     // A fresh profile for the climb, as level max only rises.

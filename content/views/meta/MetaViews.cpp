@@ -4,6 +4,7 @@
 #include "content/views/Views.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
+#include "content/views/ranking/RankingViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
@@ -229,9 +230,7 @@ Ref<SceneObject> BuildWinMenu()
     view->_homeButton = R(home);
     view->_group2 = Ref<SceneObject>(&group2);
 
-    auto& ranking = Rect(*root, "RankingPopup", Place::Centre({10, 10})).Owner();
-    ranking.SetActive(false);
-    view->RankingPopup = Ref<SceneObject>(&ranking);
+    view->RankingPopup = Ref<SceneObject>(&BuildRankingPopup(*root));
     return root;
 }
 
