@@ -146,7 +146,7 @@ Ref<SceneObject> BuildMapMenu()
     toggle.Tutorial = R(pointer.Owner());
     view->ModeTutorial = R(pointer.Owner());
 
-    NavigationBar(*root, tone, false);
+    NavigationBar(*root, tone, "Map");
 
     // The stage popup.
     auto& popup = Fill(*root, "Popup").Owner();

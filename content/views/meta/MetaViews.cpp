@@ -262,12 +262,12 @@ Ref<SceneObject> BuildLoseMenu()
     return root;
 }
 
-// The bottom navigation bar between the four main screens.
-MainMenu& NavigationBar(SceneObject& root, Tone tone, bool atHome)
+// The bottom navigation bar between the four main screens; the tab of the screen it is on is gold.
+MainMenu& NavigationBar(SceneObject& root, Tone tone, std::string_view current)
 {
     auto& bar = Card(root, "NavigationBar", Place::Bottom({1080, 170}, 150), tone);
     auto& nav = bar.AddComponent<MainMenu>();
-    nav.IsAtHome = atHome;
+    nav.IsAtHome = current == "Home";
     struct Tab
     {
         const char* name;
@@ -285,7 +285,7 @@ MainMenu& NavigationBar(SceneObject& root, Tone tone, bool atHome)
     {
         auto& slot = Rect(bar, std::string(tab.name) + "Tab", Place::Centre({240, 150}, {tab.x, 0})).Owner();
         auto& button = Button(slot, std::string(tab.name) + "Button", "", Place::Centre({230, 140}),
-                              tab.lock ? ButtonStyle::Secondary : ButtonStyle::Primary, tab.icon);
+                              current == tab.name ? ButtonStyle::Primary : ButtonStyle::Secondary, tab.icon);
         Text(button.Owner(), "Caption", tab.text, Place::Bottom({220, 44}, 4), 30);
         nav.*tab.button = R(button);
         if (tab.lock)
@@ -395,7 +395,7 @@ Ref<SceneObject> BuildHomeMenu()
     view->_playButton = R(play);
     view->PlayLabel = R(Text(play.Owner(), "PlayLabel", "STAGE 1", Place::Centre({600, 140}, {0, 6}), 84, false));
 
-    NavigationBar(*root, tone, true);
+    NavigationBar(*root, tone, "Home");
     // Above everything else of the screen, the navigation bar included.
     view->LivesPopup = Ref<SceneObject>(&BuildLivesPopup(*root));
     return root;

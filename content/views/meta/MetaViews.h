@@ -2,6 +2,8 @@
 // navigation bar, and the loadout and boost screens before a stage, each restyled by the current stage's skin.
 #pragma once
 
+#include <string_view>
+
 #include "content/kit/Kit.h"
 #include "game/Prelude.h"
 
@@ -20,9 +22,10 @@ Ref<SceneObject> BuildLoadoutMenu();
 Ref<SceneObject> BuildBoostMenu();
 // One flying coin of the coin effect.
 Ref<SceneObject> BuildFlyingCoin();
-// The bottom navigation bar between the four main screens, and the top row of lives, coins and
-// gems (it returns the coin icon).
-MainMenu& NavigationBar(SceneObject& root, Kit::Tone tone, bool atHome);
+// The bottom navigation bar between the four main screens, its current tab named ("Home", "Ammo",
+// "Ranking", "Chest"; another name lights none), and the top row of lives, coins and gems (it
+// returns the coin icon).
+MainMenu& NavigationBar(SceneObject& root, Kit::Tone tone, std::string_view current);
 SceneObject& Counters(SceneObject& root, bool withLives);
 // The current stage's skin.
 Kit::Tone StageTone();

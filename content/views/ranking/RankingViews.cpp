@@ -220,7 +220,7 @@ Ref<SceneObject> BuildRankingMenu()
     auto& pinned = Row(*root, "ItemPlayer", Place::Bottom({1000, RowHeight}, 340), 1000);
     view->ItemPlayer = R(pinned);
 
-    NavigationBar(*root, tone, false);
+    NavigationBar(*root, tone, "Ranking");
     return root;
 }
 

@@ -351,7 +351,7 @@ Ref<SceneObject> BuildAmmoMenu()
     fx.playOnAwake = false;
     view->_fx = R(fx);
 
-    MainMenu& nav = NavigationBar(*root, tone, false);
+    MainMenu& nav = NavigationBar(*root, tone, "Ammo");
 
     // The first-upgrade pointers: the upgrade button, then the way home.
     auto& hand = Icon(buttons, "Tutorial", "hand", Place::At({0.5f, 0}, {150, -30}, {130, 130}));
