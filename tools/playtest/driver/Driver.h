@@ -36,6 +36,8 @@ private:
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);
     nlohmann::json Autoplay();
+    // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
+    nlohmann::json AutoplayBonus();
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
