@@ -4,6 +4,7 @@
 #include "content/views/Views.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
+#include "content/views/streak/StreakViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
@@ -339,7 +340,8 @@ Ref<SceneObject> BuildHomeMenu()
         {"ChestsButton", "chest", "Chests", 14, true, nullptr},
         {"IslandButton", "island", "Island", 25, false, nullptr},
         {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
-        {"StreakButton", "flame", "Streak", 30, false, nullptr},
+        {"StreakButton", "flame", "Streak", 30, false,
+         [](Engine::Button& button, HomeMenu& home) { WireStreakButton(button, home); }},
     };
     int rows[2] = {0, 0};
     for (const auto& feature : features)
