@@ -88,7 +88,7 @@ Ref<SceneObject> BuildGameplayBonusMenu()
     auto& stage = Text(top.Owner(), "StageTMP", "STAGE-1", Place::At({0.5f, 1}, {0, -168}, {400, 56}), 40, false);
     readout._stageTMP = R(stage);
     readout._timerRemainTMP =
-        R(Readout(top.Owner(), "TimerRemain", "calendar", Place::At({0, 1}, {170, -270}, {280, 104})));
+        R(Readout(top.Owner(), "TimerRemain", "stopwatch", Place::At({0, 1}, {170, -270}, {280, 104})));
     readout._timerRemainTMP->SetColor(Palette::Countdown);
     Image* coin = nullptr;
     readout._coinTakenTMP =
