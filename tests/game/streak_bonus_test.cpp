@@ -281,6 +281,7 @@ TEST_F(StreakBonusJa, ThePopupsSpeakThePlayersLanguage)
     Run("tap StreakButton");
     Run("wait 0.5");
     Shot("streak-help");
-    for (auto& text : Run("screen")["texts"])
+    auto help = Run("screen");
+    for (auto& text : help["texts"])
         EXPECT_FALSE(text.value("overflow", false)) << text.dump();
 }
