@@ -1,6 +1,7 @@
 #include "content/levels/Levels.h"
 
 #include "content/world/AirDefense.h"
+#include "content/world/BonusCoins.h"
 #include "content/world/Effects.h"
 #include "content/world/ModelKit.h"
 #include "content/world/WreckMotions.h"
@@ -11,11 +12,19 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/storage/Resources.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/combat/airdefense/EnemyAirCraft.h"
+#include "game/combat/airdefense/PlayerControllerAirDefense.h"
+#include "game/combat/airdefense/TimerCounter.h"
+#include "game/combat/bonus/EnemyCoin.h"
+#include "game/combat/bonus/PlayerControllerBonus.h"
+#include "game/combat/camera/CameraController.h"
 #include "game/combat/effects/ShipGun.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/EnemyShip.h"
 #include "game/combat/enemies/HealthComponent.h"
+#include "game/combat/stage/GameManager.h"
+#include "game/combat/weapons/MachineGun.h"
 #include "game/profile/GameDataController.h"
 #include "game/profile/UserData.h"
 
@@ -60,6 +69,29 @@ LevelRow ReadRow(const nlohmann::json& json)
                                     plane.at("height").get<float>(), plane.at("radius").get<float>()});
         if (row.aircraft.empty())
             throw std::runtime_error("tables/levels.json: an air-defence level without aircraft");
+    }
+    if (row.type == LevelController::GamePlayType::Bonus)
+    {
+        row.timer = json.at("timer").get<float>();
+        row.machineGun = json.at("gun").get<int>();
+        for (auto& formation : json.at("coins"))
+        {
+            CoinRow coins;
+            coins.shape = formation.at("shape").get<std::string>();
+            coins.bearing = formation.at("bearing").get<float>();
+            coins.range = formation.at("range").get<float>();
+            coins.height = formation.at("height").get<float>();
+            coins.count = formation.at("count").get<int>();
+            coins.size = formation.at("size").get<float>();
+            coins.drift = formation.value("drift", 0.0f);
+            if (coins.count < 1 ||
+                (coins.shape != "row" && coins.shape != "arc" && coins.shape != "ring" && coins.shape != "column"))
+                throw std::runtime_error("tables/levels.json: a coin formation \"" + coins.shape + "\" of " +
+                                         std::to_string(coins.count));
+            row.coins.push_back(coins);
+        }
+        if (row.coins.empty())
+            throw std::runtime_error("tables/levels.json: a bonus level without coins");
     }
     return row;
 }
@@ -261,6 +293,76 @@ Ref<SceneObject> BuildStageAircraft(const AircraftRow& row, int id)
     return root;
 }
 
+std::vector<Vector3> CoinPlaces(const CoinRow& row)
+{
+    auto sight = Bearing(row.bearing);
+    auto across = Bearing(row.bearing + 90);
+    auto centre = sight * row.range + Vector3(0, row.height, 0);
+    std::vector<Vector3> places;
+    const int n = row.count;
+    for (int i = 0; i < n; ++i)
+    {
+        // From -1 to 1 across the formation.
+        float t = n > 1 ? 2.0f * static_cast<float>(i) / static_cast<float>(n - 1) - 1.0f : 0.0f;
+        float half = row.size / 2;
+        if (row.shape == "ring")
+        {
+            float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
+            places.push_back(centre + across * (std::cos(a) * half) + Vector3(0, std::sin(a) * half, 0));
+        }
+        else if (row.shape == "column")
+            places.push_back(centre + Vector3(0, t * half, 0));
+        else if (row.shape == "arc")
+            places.push_back(centre + across * (t * half) + Vector3(0, (t * t - 0.5f) * half * 0.5f, 0));
+        else
+            places.push_back(centre + across * (t * half));
+    }
+    return places;
+}
+
+namespace
+{
+constexpr float CoinRadius = 5.0f;
+
+Ref<SceneObject> BuildStageCoin(const Vector3& at, int id)
+{
+    // Neighbours start at different points of their spin.
+    float phase = std::fmod(static_cast<float>(id) * 0.618f, 1.0f);
+    auto root = BuildCoin(CoinRadius, phase);
+    root->SetName(fmt::format("Enemy{}", id + 1));
+    root->SetTag("Enemy");
+    // The layer the gun tests.
+    root->SetLayer(AircraftLayer);
+    root->transform.SetPosition(at);
+    root->AddComponent<HealthComponent>();
+    root->AddComponent<EnemyController>();
+    auto& collider = root->AddComponent<Engine::SphereCollider>(CoinRadius * 1.15f);
+    collider.isTrigger = true;
+    root->AddComponent<Engine::Rigidbody>();
+    auto& coin = root->AddComponent<EnemyCoin>();
+    coin._hitCollider = Ref<Engine::Collider>(&collider);
+    coin._coinMesh = Ref<SceneObject>(root->Find("CoinMesh"));
+    coin._hitFx = Ref<SceneObject>(root->Find("HitFx"));
+    coin._rotateRate = 160;
+    return root;
+}
+
+// The bonus stage's rules ride in the level and take the scene's air-defence rig for their gun,
+// camera and clock.
+void AddBonusController(SceneObject& level)
+{
+    auto object = SceneObject::Create("PlayerControllerBonus", &level);
+    auto& rules = object->AddComponent<PlayerControllerBonus>();
+    auto manager = GameManager::I();
+    if (auto rig = manager ? manager->AirDefenseController() : nullptr)
+    {
+        rules._cameraController = Ref<CameraController>(rig->CameraControllerInstance());
+        rules._machineGun = Ref<MachineGun>(rig->MachineGun());
+        rules._timerCounter = Ref<TimerCounter>(rig->TimerCounter());
+    }
+}
+}
+
 Ref<SceneObject> BuildLevel(const LevelRow& row)
 {
     auto root = SceneObject::Create("Level");
@@ -276,6 +378,30 @@ Ref<SceneObject> BuildLevel(const LevelRow& row)
         level._missileCapacity = row.missiles;
         for (auto& plane : row.aircraft)
             BuildStageAircraft(plane, id++)->SetParent(root.Get(), false);
+    }
+    if (row.type == LevelController::GamePlayType::Bonus)
+    {
+        level._timer = row.timer;
+        level._machineGunCapacity = row.machineGun;
+        int group = 0;
+        for (auto& formation : row.coins)
+        {
+            auto holder = SceneObject::Create(fmt::format("Formation{}", ++group), root.Get());
+            if (formation.drift > 0)
+            {
+                auto& sway = holder->AddComponent<Engine::TweenAnimation>();
+                sway.kind = Engine::TweenKind::LocalMove;
+                sway.endValue = Bearing(formation.bearing + 90) * formation.drift;
+                sway.isRelative = true;
+                sway.duration = 2.4f;
+                sway.loops = -1;
+                sway.loopType = Engine::LoopType::Yoyo;
+                sway.ease = Engine::Ease::InOutSine;
+            }
+            for (auto& at : CoinPlaces(formation))
+                BuildStageCoin(at, id++)->SetParent(holder.Get(), false);
+        }
+        AddBonusController(*root);
     }
     return root;
 }

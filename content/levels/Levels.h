@@ -35,6 +35,20 @@ struct AircraftRow
     float radius = 60;
 };
 
+// A formation of coins of a bonus stage, centred at a bearing, range and height from the player:
+// "row" (level, across the line of sight), "arc" (a smile), "ring" (upright, facing the player)
+// or "column". `size` is its width (a ring's diameter); `drift` sways it sideways by that much.
+struct CoinRow
+{
+    std::string shape = "row";
+    float bearing = 0;
+    float range = 160;
+    float height = 30;
+    int count = 5;
+    float size = 40;
+    float drift = 0;
+};
+
 struct LevelRow
 {
     LevelController::GamePlayType type = LevelController::GamePlayType::Torpedo;
@@ -44,6 +58,8 @@ struct LevelRow
     int machineGun = -1;
     int missiles = 0;
     std::vector<AircraftRow> aircraft;
+    // Bonus: the coin formations (with the timer and the gun above).
+    std::vector<CoinRow> coins;
 };
 
 struct LevelTable
@@ -66,6 +82,8 @@ Engine::Ref<Engine::SceneObject> BuildStageAircraft(const AircraftRow& row, int 
 // One enemy ship of a level: the model under a "Wreck" pivot that the two wreck motions move, a
 // box hull tagged "Enemy", its path, its guns with their shells, the warning light and the smoke.
 Engine::Ref<Engine::SceneObject> BuildStageShip(const ShipRow& row, int id);
+// Where the coins of a formation hang, in the level's space.
+std::vector<Vector3> CoinPlaces(const CoinRow& row);
 Engine::Ref<Engine::SceneObject> BuildLevel(const LevelRow& row);
 
 // The level table of the battle scene, its templates made from the rows.

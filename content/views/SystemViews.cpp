@@ -2,6 +2,7 @@
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
 #include "content/views/dev/DevViews.h"
+#include "content/views/bonus/BonusViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/ranking/RankingViews.h"
@@ -78,5 +79,6 @@ void RegisterViews()
     RegisterMapMenuView();
     RegisterDevViews();
     RegisterRankingViews();
+    RegisterBonusViews();
 }
 }

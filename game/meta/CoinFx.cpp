@@ -59,6 +59,27 @@ Vector2 CoinFx::WorldToLocalUIPosition(const Vector3& worldPos, const Engine::Re
     return Vector2(targetParent.Owner().transform.InverseTransformPoint(worldPos));
 }
 
+void CoinFx::BurstAndFly(SceneObject& icon, Engine::RectTransform& rect, Vector2 start, Vector2 end, float scale,
+                         float burstRadius, float burstTime, float delayBeforeFly, float flyTime,
+                         std::function<void()> landed)
+{
+    rect.SetAnchoredPosition(start);
+    icon.transform.SetLocalScale(Vector3(0));
+    Vector2 direction = Engine::Rng().InsideUnitCircle();
+    float length = glm::length(direction);
+    direction = length > 1e-5f ? direction / length : Vector2(0);
+    Vector2 offset = direction * Engine::Rng().Range(0.5f * burstRadius, burstRadius);
+    auto* r = &rect;
+    auto anchored = [r] { return r->AnchoredPosition(); };
+    auto place = [r](Vector2 v) { r->SetAnchoredPosition(v); };
+    Tweens::Sequence(icon)
+        .Append(Tweens::Scale(icon.transform, scale, 0.1f).SetEase(Engine::Ease::OutBack))
+        .Join(Tweens::To<Vector2>(icon, anchored, place, start + offset, burstTime).SetEase(Engine::Ease::OutCubic))
+        .AppendInterval(delayBeforeFly)
+        .Append(Tweens::To<Vector2>(icon, anchored, place, end, flyTime).SetEase(Engine::Ease::InQuad))
+        .AppendCallback(std::move(landed));
+}
+
 void CoinFx::SpawnCoins(Engine::Transform& pos, int value, Engine::Transform& target, float scale)
 {
     StartRoutine(ShowFx(pos, value, target, scale));
@@ -116,24 +137,10 @@ Routine CoinFx::CRShowFx(CoinFx* self, Ref<SceneObject> pos, int value, Ref<Scen
         }
         Vector2 start = WorldToLocalUIPosition(from, *parentRect);
         Vector2 end = WorldToLocalUIPosition(to, *parentRect);
-        rect->SetAnchoredPosition(start);
-        coin->transform.SetLocalScale(Vector3(0));
-        Vector2 direction = Engine::Rng().InsideUnitCircle();
-        float length = glm::length(direction);
-        direction = length > 1e-5f ? direction / length : Vector2(0);
-        Vector2 offset = direction * Engine::Rng().Range(0.5f * self->burstRadius, self->burstRadius);
         payment->coins.push_back(coin);
         auto* coinObject = coin.Get();
-        auto* r = rect.Get();
-        auto anchored = [r] { return r->AnchoredPosition(); };
-        auto place = [r](Vector2 v) { r->SetAnchoredPosition(v); };
-        Tweens::Sequence(*coin)
-            .Append(Tweens::Scale(coin->transform, scale, 0.1f).SetEase(Engine::Ease::OutBack))
-            .Join(Tweens::To<Vector2>(*coin, anchored, place, start + offset, self->burstTime)
-                      .SetEase(Engine::Ease::OutCubic))
-            .AppendInterval(self->delayBeforeFly)
-            .Append(Tweens::To<Vector2>(*coin, anchored, place, end, self->flyTime).SetEase(Engine::Ease::InQuad))
-            .AppendCallback([self, payment, coinObject, step] { self->Land(payment, coinObject, step); });
+        BurstAndFly(*coin, *rect, start, end, scale, self->burstRadius, self->burstTime, self->delayBeforeFly,
+                    self->flyTime, [self, payment, coinObject, step] { self->Land(payment, coinObject, step); });
     }
     // The part the steps do not cover arrives with the last coin; a coin removed before it
     // landed is paid with it.

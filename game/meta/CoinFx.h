@@ -40,6 +40,12 @@ public:
 
     // A world position as a point in the local space of a layout rectangle.
     static Vector2 WorldToLocalUIPosition(const Vector3& worldPos, const Engine::RectTransform& targetParent);
+    // The motion every flying reward icon makes, from `start` to `end` in its parent's space: it
+    // pops up to `scale`, bursts out in a random direction, pauses, and flies to the end, where
+    // `landed` runs. Bound to the icon.
+    static void BurstAndFly(SceneObject& icon, Engine::RectTransform& rect, Vector2 start, Vector2 end, float scale,
+                            float burstRadius, float burstTime, float delayBeforeFly, float flyTime,
+                            std::function<void()> landed);
 
     // Coins of payments still under way, not yet credited.
     int Outstanding() const;

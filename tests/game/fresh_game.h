@@ -51,6 +51,13 @@ protected:
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
         return answer;
     }
+    // Closes and destroys every open view, as a screen opened afresh expects.
+    static void CloseEveryView()
+    {
+        auto* views = Marrowkit::UIManager::I().Get();
+        for (auto* view : views->GetAllOpenedViews())
+            views->Close(view, true);
+    }
     static bool ViewShown(const char* identifier) { return Marrowkit::UIManager::I()->IsSpecificViewShown(identifier); }
     template <class T>
     static T* View(const char* identifier)

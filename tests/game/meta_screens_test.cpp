@@ -238,6 +238,7 @@ TEST_F(MetaScreens, QuittingOnTheWinScreenKeepsTheRewardWithTheLevel)
 TEST_F(MetaScreens, QuittingWithCoinsInTheAirKeepsThemAll)
 {
     SetLevel(3, 3);
+    UserData::SetUserRanking(1);
     ASSERT_TRUE(Open<WinMenu>("WinMenu"));
     const int cash = User().Cash();
     Run("tap HomeButton");

@@ -134,7 +134,7 @@ TEST_F(UpgradeGame, SpecialTorpedoesStayLockedBeforeTheFifthStage)
 {
     // The tab opens on the highest stage reached; the items look at the current one.
     UserData::I()->SetCash(5000);
-    UIManager::I()->CloseAll("", true);
+    CloseEveryView();
     UserData::I()->SetLevelMax(8);
     UserData::I()->SetLevelIndex(3);
     UIManager::I()->Open("AmmoMenu");

@@ -23,8 +23,7 @@ protected:
     T* Open(const char* identifier, int levelMax)
     {
         using namespace Korvane;
-        UIManager::I()->CloseAll("", true);
-        UIManager::I()->DestroyAllViewCanDestroy();
+        CloseEveryView();
         Run("wait 0.1");
         UserData::I()->SetLevelMax(levelMax);
         UserData::I()->SetLevelIndex(levelMax);

@@ -29,8 +29,7 @@ protected:
     // Home opened afresh at the given highest level.
     void OpenHome(int levelMax)
     {
-        UIManager::I()->CloseAll("", true);
-        UIManager::I()->DestroyAllViewCanDestroy();
+        CloseEveryView();
         Run("wait 0.1");
         UserData::I()->SetLevelMax(levelMax);
         UserData::I()->SetLevelIndex(levelMax);

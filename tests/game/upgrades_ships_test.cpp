@@ -160,11 +160,9 @@ TEST_F(UpgradeGame, ShipLevelsFollowTheTableUpToTheCapAndTheNextStageSailsThem)
     EXPECT_EQ(UserData::GetHP(), rows[39].HP);
     EXPECT_FLOAT_EQ(UserData::GetReloadRate(), rows[39].ReloadSpeed);
 
-    // The next stage sails the ship with that hull.
-    UIManager::I()->CloseAll("", true);
-    UserData::I()->SetLevelIndex(2);
-    UIManager::I()->Open("HomeMenu");
-    Run("wait 0.5");
+    // The next stage sails the ship with that hull; the upgrade screen and its table go first.
+    const int hull = rows[39].HP;
+    Open<BaseUIView>("HomeMenu", 2);
     Run("tap PlayButton");
     Run("wait 5");
     ASSERT_TRUE(UIManager::I()->IsSpecificViewShown("LoadoutMenu"));
@@ -174,6 +172,6 @@ TEST_F(UpgradeGame, ShipLevelsFollowTheTableUpToTheCapAndTheNextStageSailsThem)
     ASSERT_TRUE(UIManager::I()->IsSpecificViewShown("GameplayMenu", view));
     auto* battle = dynamic_cast<GameplayMenu*>(view);
     ASSERT_TRUE(battle);
-    EXPECT_EQ(battle->MaxHP(), rows[39].HP);
+    EXPECT_EQ(battle->MaxHP(), hull);
 }
 }

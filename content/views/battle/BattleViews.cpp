@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Texts.h"
 #include "content/views/Views.h"
+#include "content/views/streak/StreakViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenAnimation.h"
@@ -528,6 +529,7 @@ Ref<SceneObject> BuildGameplayMenu()
     BuildMiddle(*root, *menu, rootRect);
     BuildTopBar(*root, *menu);
     BuildBottom(*root, *menu);
+    AddStreakBanner(*root, *root->Find("AmmoButton0"));
     menu->HideElements = {Ref<SceneObject>(root->Find("TopBar")), Ref<SceneObject>(root->Find("Bottom")),
                           Ref<SceneObject>(root->Find("Scope"))};
     menu->_editorHiddenObject = menu->HideElements;

@@ -5,6 +5,7 @@
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
 #include "content/views/ranking/RankingViews.h"
+#include "content/views/streak/StreakViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
@@ -107,9 +108,12 @@ SceneObject& Counters(SceneObject& root, bool withLives)
     auto& bar = Rect(root, "TopBar", Place::Top({1040, 110}, 40)).Owner();
     if (withLives)
     {
-        auto& lives = Stat(bar, "Lives", "heart", Place::At({0, 0.5f}, {160, 0}, {300, 90}), "5");
+        auto& lives = Stat(bar, "Lives", "heart", Place::At({0, 0.5f}, {130, 0}, {240, 90}), "5");
         auto& heart = lives.Owner().AddComponent<HeartLabel>();
         heart._labelCD = R(Countdown(bar, "LivesCountdown", Place::At({0, 0}, {190, -34}, {240, 56}), 34));
+        // Opens the screen's lives popup, which the screen hands over once it has built it.
+        heart.Button =
+            R(RoundButton(bar, "LivesButton", "plus", Place::At({0, 0.5f}, {288, 0}, {96, 96}), ButtonStyle::Primary));
     }
     auto& coins = Stat(bar, "Coins", "coin", Place::At({0.5f, 0.5f}, {withLives ? 20.0f : -150.0f, 0}, {320, 90}));
     coins.Owner().AddComponent<CoinLable>();
@@ -338,7 +342,8 @@ Ref<SceneObject> BuildHomeMenu()
         {"ChestsButton", "chest", "Chests", 14, true, nullptr},
         {"IslandButton", "island", "Island", 25, false, nullptr},
         {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
-        {"StreakButton", "flame", "Streak", 30, false, nullptr},
+        {"StreakButton", "flame", "Streak", 30, false,
+         [](Engine::Button& button, HomeMenu& home) { WireStreakButton(button, home); }},
     };
     int rows[2] = {0, 0};
     for (const auto& feature : features)
@@ -398,6 +403,8 @@ Ref<SceneObject> BuildHomeMenu()
     NavigationBar(*root, tone, "Home");
     // Above everything else of the screen, the navigation bar included.
     view->LivesPopup = Ref<SceneObject>(&BuildLivesPopup(*root));
+    if (auto heart = root->GetComponentInChildren<HeartLabel>(true))
+        heart->PopupLive = view->LivesPopup;
     return root;
 }
 

@@ -146,6 +146,16 @@ void GameManager::OnStart()
             StartRoutine(CRStartAirDefense(this));
         }
         break;
+    case LevelController::GamePlayType::Bonus:
+        // The bonus level brings its own rules and borrows the air-defence rig, whose rules stay off.
+        views->Open(ScreenOf(_levelController->GameType()));
+        if (_airDefenseController)
+        {
+            _airDefenseController->SetEnabled(false);
+            _airDefenseController->Owner().SetActive(true);
+            _cameraController = Ref<Korvane::CameraController>(_airDefenseController->CameraControllerInstance());
+        }
+        break;
     default:
         views->Open(ScreenOf(_levelController->GameType()));
         break;

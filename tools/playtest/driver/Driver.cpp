@@ -222,8 +222,9 @@ json Driver::Tap(const std::vector<std::string>& words)
     }
     if (words.size() != 2)
         return Fail("tap wants a path or two coordinates");
+    // A press that something else would take is refused, as the player's finger would miss.
     auto target = Engine::UiInspector::FindPressable(words[1]);
-    if (!target.object)
+    if (!target.object || !target.error.empty())
         return Fail(target.error.empty() ? "nothing pressable matches " + words[1] : target.error);
     float height = static_cast<float>(_host.Options().height);
     Pointer("down", target.position.x, height - target.position.y);
@@ -388,6 +389,8 @@ json Driver::Autoplay()
     auto level = manager->LevelController();
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
         return AutoplayAirDefense();
+    if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
+        return AutoplayBonus();
     return AutoplayTorpedo();
 }
 
@@ -572,6 +575,93 @@ json Driver::AutoplayAirDefense()
                 Pointer("up", button.position.x, height - button.position.y);
                 lastMissile = seconds();
             }
+    }
+    return answer("timeout");
+}
+
+json Driver::AutoplayBonus()
+{
+    constexpr double limit = 600;
+    float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
+    double started = Engine::Time::RealtimeSinceStartup();
+    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
+    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
+    // Degrees of turn and of tilt a pixel of drag gives, learnt from each drag.
+    float yawGain = 0.08f, pitchGain = 0.08f;
+    while (seconds() < limit && _host.Running())
+    {
+        if (ViewOpen("WinMenu"))
+            return answer("win");
+        if (ViewOpen("LoseMenu"))
+            return answer("lose");
+        auto manager = Korvane::GameManager::I();
+        auto rig = manager ? manager->CameraController() : nullptr;
+        auto level = manager ? manager->LevelController() : nullptr;
+        if (!manager || manager->CurState.Value() != Korvane::EGameState::Playing || !rig || !level)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        auto eye = rig->Transform().Position();
+        auto angles = rig->Transform().EulerAngles();
+        auto sight = [&](const Engine::Vector3& at) {
+            auto to = at - eye;
+            float yaw = glm::degrees(std::atan2(to.x, to.z));
+            float pitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+            return Engine::Vector2(SignedDegrees(yaw - angles.y), pitch - SignedDegrees(angles.x));
+        };
+        // The coin nearest the sights.
+        Korvane::EnemyController* target = nullptr;
+        float best = 1e9f;
+        for (auto& enemy : level->EnemyList())
+            if (enemy && !enemy->IsDead())
+                if (float off = glm::length(sight(enemy->Transform().Position())); off < best)
+                {
+                    best = off;
+                    target = enemy.Get();
+                }
+        if (!target)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        // Led by where it will be when a bullet gets there.
+        auto now = target->Transform().Position();
+        _host.RunSeconds(0.1);
+        if (target->IsDead())
+            continue;
+        auto after = target->Transform().Position();
+        auto lead = after + (after - now) / 0.1f * (glm::length(after - eye) / 420.0f + 0.1f);
+        auto error = sight(lead);
+        if (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f)
+        {
+            Engine::Vector2 pixels{std::clamp(error.x / yawGain, -width * 0.4f, width * 0.4f),
+                                   std::clamp(-error.y / pitchGain, -height * 0.3f, height * 0.3f)};
+            Engine::Vector2 from{width / 2 - pixels.x / 2, height * 0.5f + pixels.y / 2};
+            float yawBefore = angles.y, pitchBefore = SignedDegrees(angles.x);
+            Pointer("down", from.x, from.y);
+            constexpr int steps = 6;
+            for (int i = 1; i <= steps; ++i)
+            {
+                float t = static_cast<float>(i) / steps;
+                Pointer("move", from.x + pixels.x * t, from.y - pixels.y * t);
+            }
+            Pointer("up", from.x + pixels.x, from.y - pixels.y);
+            _host.RunSeconds(0.6);
+            auto turned = rig->Transform().EulerAngles();
+            float yawTurned = SignedDegrees(turned.y - yawBefore);
+            float pitchTurned = pitchBefore - SignedDegrees(turned.x);
+            if (std::abs(pixels.x) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * pixels.x > 0)
+                yawGain = std::clamp(yawTurned / pixels.x, 0.005f, 1.0f);
+            if (std::abs(pixels.y) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * pixels.y > 0)
+                pitchGain = std::clamp(pitchTurned / pixels.y, 0.005f, 1.0f);
+            continue;
+        }
+        // On target: a short burst, holding still.
+        Pointer("down", width / 2, height * 0.5f);
+        _host.RunSeconds(0.2);
+        Pointer("up", width / 2, height * 0.5f);
+        _host.RunSeconds(0.3);
     }
     return answer("timeout");
 }

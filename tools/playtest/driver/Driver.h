@@ -39,6 +39,8 @@ private:
     nlohmann::json Autoplay();
     nlohmann::json AutoplayTorpedo();
     nlohmann::json AutoplayAirDefense();
+    // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
+    nlohmann::json AutoplayBonus();
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
