@@ -2,8 +2,10 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/chest/ChestViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
+#include "content/views/roulette/RouletteViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
@@ -335,8 +337,8 @@ Ref<SceneObject> BuildHomeMenu()
     const Feature features[] = {
         {"LoginBonusButton", "calendar", "Daily", 4, true, nullptr},
         {"MissionsButton", "missions", "Missions", 12, true, nullptr},
-        {"RouletteButton", "wheel", "Spin", 15, true, nullptr},
-        {"ChestsButton", "chest", "Chests", 14, true, nullptr},
+        {"RouletteButton", "wheel", "Spin", 15, true, WireRouletteButton},
+        {"ChestsButton", "chest", "Chests", 14, true, WireChestsButton},
         {"IslandButton", "island", "Island", 25, false, nullptr},
         {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
         {"StreakButton", "flame", "Streak", 30, false, nullptr},
