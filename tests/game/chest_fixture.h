@@ -62,7 +62,8 @@ protected:
     // nothing covers it).
     bool Pressable(const std::string& suffix)
     {
-        for (auto& button : Run("screen")["buttons"])
+        const auto screen = Run("screen");
+        for (auto& button : screen["buttons"])
         {
             const std::string path = button["path"];
             if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)

@@ -294,6 +294,7 @@ TEST_F(ChestFlow, TheDropRateTabsSwitchAndCoverTheScreen)
     ASSERT_TRUE(chest);
     EXPECT_TRUE(chest->ListA->ActiveSelf());
     EXPECT_FALSE(chest->ListB->ActiveSelf());
+    EXPECT_TRUE(Pressable("NavigationBar/Panel/HomeTab/HomeButton"));
     ASSERT_TRUE(Tap("StandardChest/InfoBtn"));
     Run("wait 0.5");
     EXPECT_TRUE(chest->InfoPopup->ActiveSelf());

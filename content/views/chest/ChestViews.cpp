@@ -16,6 +16,8 @@
 #include "game/meta/chest/ChestWidgets.h"
 #include "game/meta/chest/TreasureBoxMenu.h"
 
+#include <map>
+
 namespace Korvane::Content
 {
 namespace
@@ -33,7 +35,7 @@ constexpr Color Violet{0.92f, 0.78f, 1.0f, 1};
 
 // Where the chest stands in front of the menus' camera: high in the screen, between the title
 // and the choice cards, turned a little to show its side and tipped to show its lid.
-constexpr Vector3 ChestAt{0, 14.1f, -22};
+constexpr Vector3 ChestAt{0, 14.6f, -22};
 constexpr Vector3 ChestTurn{-16, -24, 0};
 
 // The chest in the world while its screen is open. It turns gently, and steps aside while the
@@ -95,6 +97,30 @@ protected:
 private:
     Ref<SceneObject> _model;
     float _time = 0;
+};
+
+// Lights the tab whose list shows.
+class TabLook : public Component
+{
+public:
+    std::vector<std::pair<Ref<Engine::Button>, Ref<SceneObject>>> tabs;
+
+protected:
+    void AfterFrame() override
+    {
+        for (auto& [button, list] : tabs)
+        {
+            const bool on = list && list->ActiveSelf();
+            if (button && on != _on[button.Get()])
+            {
+                _on[button.Get()] = on;
+                SetButtonStyle(*button, on ? ButtonStyle::Primary : ButtonStyle::Secondary);
+            }
+        }
+    }
+
+private:
+    std::map<Engine::Button*, bool> _on;
 };
 
 // A tile of the reveal or the summary: a glowing plate with the item's icon and its amount.
@@ -177,7 +203,7 @@ SceneObject& InfoPopup(SceneObject& root, TreasureBoxMenu& view)
     auto& popup = Rect(root, "InfoPopup", Place::Centre({1080, 1920})).Owner();
     popup.GetComponent<RectTransform>()->StretchOverParent();
     Backdrop(popup);
-    auto& card = Card(popup, "Card", Place::Centre({960, 1360}, {0, 40}));
+    auto& card = Card(popup, "Card", Place::Centre({960, 1140}, {0, 60}));
     PopIn(*card.Parent());
     Title(card, "Title", "Drop rates", Place::Top({760, 110}, 30));
     view.CloseInfoBtn.push_back(
@@ -210,7 +236,7 @@ SceneObject& InfoPopup(SceneObject& root, TreasureBoxMenu& view)
     {
         auto& header =
             Text(card, std::string("Header") + char('A' + at), pairs[at].title, Place::Top({820, 80}, 300), 40);
-        auto& list = Rect(card, std::string("List") + char('A' + at), Place::Top({820, 860}, 400)).Owner();
+        auto& list = Rect(card, std::string("List") + char('A' + at), Place::Top({820, 640}, 400)).Owner();
         view.*pairs[at].header = Ref<SceneObject>(&header.Owner());
         view.*pairs[at].list = Ref<SceneObject>(&list);
         if (at == 2)
@@ -241,6 +267,8 @@ SceneObject& InfoPopup(SceneObject& root, TreasureBoxMenu& view)
     const char* premiumRates[3] = {"17.75%", "5%", "2.25%"};
     items(*view.ListB, standardGems, standardRates, "1");
     items(*view.ListC, premiumGems, premiumRates, "2");
+    auto& look = popup.AddComponent<TabLook>();
+    look.tabs = {{view.TabA[0], view.ListA}, {view.TabB[0], view.ListB}, {view.TabC[0], view.ListC}};
     popup.SetActive(false);
     return popup;
 }
@@ -253,7 +281,10 @@ SceneObject& Pointer(SceneObject& parent, const std::string& name, const std::st
     auto& bob = Rect(pointer, "Bob", Place::Centre({10, 10})).Owner();
     auto& hand = Icon(bob, "Hand", "hand", Place::Centre({130, 130}, {30, 70}));
     hand.SetRaycastTarget(false);
-    auto& text = Text(bob, "Line", line, Place::Centre({360, 70}, lineAt), 38);
+    // The line sits on a dark plate, so it reads over whatever lies behind it.
+    auto& plate =
+        Picture(bob, "Plate", "rounded", Place::Centre({380, 66}, lineAt), {0.03f, 0.07f, 0.16f, 0.88f}, true);
+    auto& text = Text(plate.Owner(), "Line", line, Place::Centre({350, 60}), 36);
     text.SetColor(Palette::Gold);
     auto& motion = bob.AddComponent<Engine::TweenAnimation>();
     motion.kind = Engine::TweenKind::LocalMove;
@@ -341,12 +372,12 @@ Ref<SceneObject> BuildTreasureBoxMenu()
     auto [root, view] = View<TreasureBoxMenu>("TreasureBoxMenu", EUILayer::Menu);
     const Tone tone = StageTone();
     view->TargetCoinUI = Ref<SceneObject>(&Counters(*root, false));
-    auto& title = Title(*root, "Title", "Treasure Chests", Place::Top({760, 110}, 170));
-    title.SetColor(Palette::Gold);
 
     // The choice panel: both chests side by side below the chest model.
     auto& group1 = Fill(*root, "Group1").Owner();
     view->Group1 = Ref<SceneObject>(&group1);
+    auto& title = Title(group1, "Title", "Treasure Chests", Place::Top({760, 110}, 170));
+    title.SetColor(Palette::Gold);
     // The standard chest in warm wood; the premium one stained violet with a glow of its own.
     Engine::Material standardSkin = PaintMaterial();
     standardSkin.emission = {0.32f, 0.2f, 0.1f};
@@ -375,7 +406,7 @@ Ref<SceneObject> BuildTreasureBoxMenu()
             Text(button->Owner(), "VideoCountLbl", "0/2", Place::At({1, 0.5f}, {-50, 8}, {90, 60}), 34, false);
         view->VideoCountLbl.push_back(R(count));
     }
-    auto& pointer = Pointer(standard.ticket->Owner(), "Tutorial", "Open your chest!", {60, 40}, {0.5f, 1});
+    auto& pointer = Pointer(standard.ticket->Owner(), "Tutorial", "Open your chest!", {90, -50}, {0.5f, 1}, {-60, 210});
     view->Tutorial = Ref<SceneObject>(&pointer);
 
     NavigationBar(*root, tone, false);

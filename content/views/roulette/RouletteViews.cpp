@@ -92,7 +92,7 @@ SceneObject& ResultPopup(SceneObject& panel, RouletteController& wheel)
     auto& popup = Fill(panel, "ResultPopup").Owner();
     auto& result = popup.AddComponent<RouletteResultPopup>();
     Backdrop(popup);
-    auto& card = Card(popup, "Card", Place::Centre({820, 860}, {0, 60}));
+    auto& card = Card(popup, "Card", Place::Centre({820, 920}, {0, 60}));
     PopIn(*card.Parent());
     Title(card, "Title", "You won!", Place::Top({700, 110}, 36)).SetColor(Palette::Gold);
     Picture(card, "Glow", "circle", Place::Centre({420, 420}, {0, 60}), {1, 0.85f, 0.35f, 0.3f});
@@ -109,10 +109,10 @@ SceneObject& ResultPopup(SceneObject& panel, RouletteController& wheel)
     auto& value = Text(card, "ValueLbl", "+1", Place::Centre({300, 100}, {130, -40}), 80, false);
     value.SetColor(Palette::Gold);
     result.ValueLbl = R(value);
-    auto& collect = PrimaryButton(card, "CloseBtn", "Collect", Place::Bottom({480, 150}, 50));
+    auto& collect = PrimaryButton(card, "CloseBtn", "Collect", Place::Bottom({480, 150}, 110));
     result.CloseBtn.push_back(R(collect));
     result.Tutorial1 =
-        Ref<SceneObject>(&Pointer(collect.Owner(), "Tutorial1", "Collect it!", {170, 20}, {0.5f, 1}, {240, 80}));
+        Ref<SceneObject>(&Pointer(collect.Owner(), "Tutorial1", "Collect it!", {150, -10}, {0.5f, 0}, {-150, -40}));
     result.Tutorial = wheel.Tutorial1;
     result.Tutorial2 = wheel.Tutorial2;
     popup.SetActive(false);
@@ -126,7 +126,6 @@ SceneObject& WheelPanel(SceneObject& controllerObject, RouletteController& wheel
     auto& card = Card(panel, "Card", Place::Centre({1000, 1460}, {0, 40}));
     PopIn(*card.Parent());
     Title(card, "Title", "Lucky Wheel", Place::Top({700, 110}, 34)).SetColor(Palette::Gold);
-    Text(card, "Hint", "Spin for coins, gems, torpedoes and tickets!", Place::Top({860, 70}, 140), 36);
 
     auto& ring = Rect(card, "Ring", Place::Centre({800, 800}, {0, 90})).Owner();
     Picture(ring, "Disc", "circle", Place::Centre({800, 800}), {0.05f, 0.12f, 0.3f, 1});
@@ -161,7 +160,7 @@ SceneObject& WheelPanel(SceneObject& controllerObject, RouletteController& wheel
     wheel.CloseButton = R(RoundButton(card, "CloseButton", "close", Place::At({1, 1}, {-70, -70}, {110, 110})));
 
     wheel.Tutorial1 =
-        Ref<SceneObject>(&Pointer(free.Owner(), "Tutorial1", "Tap to spin!", {170, 20}, {0.5f, 1}, {250, 80}));
+        Ref<SceneObject>(&Pointer(free.Owner(), "Tutorial1", "Tap to spin!", {170, 20}, {0.5f, 1}, {-170, 80}));
     wheel.Tutorial2 = Ref<SceneObject>(
         &Pointer(wheel.CloseButton->Owner(), "Tutorial2", "Close the wheel", {-40, -10}, {0.5f, 0}, {-330, -60}));
     wheel.ResultPopup = Ref<SceneObject>(&ResultPopup(panel, wheel));
@@ -182,10 +181,11 @@ void WireRouletteButton(Engine::Button& button, HomeMenu& home)
     Text(badge.Owner(), "Mark", "!", Place::Centre({50, 50}), 40, false);
     badge.Owner().SetActive(false);
     wheel.Notification = Ref<SceneObject>(&badge.Owner());
-    auto& open = Pointer(button.Owner(), "Tutorial", "Spin the wheel!", {40, -40}, {1, 0.5f});
+    auto& open = Pointer(button.Owner(), "Tutorial", "Spin the wheel!", {40, -40}, {1, 0.5f}, {230, 40});
     wheel.Tutorial = Ref<SceneObject>(&open);
     home.Tutorials.push_back(wheel.Tutorial);
     // The pointer at the navigation bar's chest tab, which ends the tutorial.
-    wheel.TutorialGacha = Ref<SceneObject>(&Pointer(object, "TutorialGacha", "Open a chest!", {390, 310}, {0.5f, 0}));
+    wheel.TutorialGacha =
+        Ref<SceneObject>(&Pointer(object, "TutorialGacha", "Open a chest!", {400, 190}, {0.5f, 0}, {-70, 300}));
 }
 }
