@@ -4,11 +4,14 @@
 #include "chest_fixture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/meta/CoinFx.h"
 #include "game/meta/chest/ChestWidgets.h"
 #include "game/meta/chest/TreasureBoxMenu.h"
 
+#include <cmath>
+#include <map>
 #include <set>
 
 using namespace Korvane;
@@ -306,6 +309,44 @@ TEST_F(ChestFlow, TheDropRateTabsSwitchAndCoverTheScreen)
     ASSERT_TRUE(Tap("TabB"));
     EXPECT_TRUE(chest->ListB->ActiveSelf());
     EXPECT_FALSE(chest->ListC->ActiveSelf());
+
+    // Each stated chance is the roll's: shares of 200000 seeded rolls within five standard errors.
+    constexpr int draws = 200000;
+    Engine::Random random(99);
+    std::map<std::string, int> coins, standard, premium;
+    for (int draw = 0; draw < draws; ++draw)
+    {
+        ++coins[std::to_string(ChestRules::RollCoins(random))];
+        for (auto* counts : {&standard, &premium})
+        {
+            const auto chestKind = counts == &premium ? ChestType::Premium : ChestType::Normal;
+            const auto type = ChestRules::RandomReward(random);
+            const char* icons[] = {"gem", "torpedo_triple", "torpedo_homing", "torpedo_guided"};
+            ++(*counts)[std::string(icons[static_cast<int>(type)]) + " " +
+                        std::to_string(ChestRules::RollAmount(chestKind, type, random))];
+        }
+    }
+    auto expectList = [&](const Ref<SceneObject>& list, const std::map<std::string, int>& counts) {
+        ASSERT_TRUE(list);
+        int rows = 0;
+        for (int row = 0; row < list->ChildCount(); ++row, ++rows)
+        {
+            auto& line = list->Child(row);
+            const auto icon = line.Find("Icon")->GetComponent<Engine::Image>()->Sprite();
+            std::string what = line.Find("What")->GetComponent<Engine::Label>()->Text();
+            const std::string key = counts.begin()->first.find(' ') == std::string::npos ? what : icon + " " + what;
+            const double stated = std::stod(line.Find("Chance")->GetComponent<Engine::Label>()->Text()) / 100;
+            const auto found = counts.find(key);
+            ASSERT_NE(found, counts.end()) << key;
+            const double share = static_cast<double>(found->second) / draws;
+            EXPECT_NEAR(share, stated, 5 * std::sqrt(stated * (1 - stated) / draws)) << key;
+        }
+        EXPECT_EQ(rows, static_cast<int>(counts.size())) << "a row for every outcome";
+    };
+    expectList(chest->ListA, coins);
+    expectList(chest->ListB, standard);
+    expectList(chest->ListC, premium);
+
     ASSERT_TRUE(Tap("CloseInfoBtn"));
     EXPECT_FALSE(chest->InfoPopup->ActiveSelf());
     ASSERT_TRUE(Tap("HomeBtn"));
