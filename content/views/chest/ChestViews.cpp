@@ -77,6 +77,12 @@ protected:
     {
         if (!_model)
             return;
+        // Back at the choice panel the chest stands closed again, ready for the next opening.
+        auto view = GetComponent<TreasureBoxMenu>();
+        const bool choosing = view && view->Group1 && view->Group1->ActiveSelf();
+        if (choosing && !_choosing)
+            Close();
+        _choosing = choosing;
         const bool hidden = hideWhile && hideWhile->ActiveInHierarchy();
         if (_model->ActiveSelf() == hidden)
             _model->SetActive(!hidden);
@@ -95,8 +101,18 @@ protected:
     }
 
 private:
+    void Close()
+    {
+        if (auto* lid = _model->Find("Lid"))
+            lid->transform.SetLocalEulerAngles({0, 0, 0});
+        if (auto* hoard = _model->Find("Hoard"))
+            hoard->SetActive(false);
+        _model->transform.SetLocalScale(Vector3(1));
+    }
+
     Ref<SceneObject> _model;
     float _time = 0;
+    bool _choosing = true;
 };
 
 // Lights the tab whose list shows.
