@@ -1,8 +1,9 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
-#include "content/views/dev/DevViews.h"
 #include "content/views/bonus/BonusViews.h"
+#include "content/views/chest/ChestViews.h"
+#include "content/views/dev/DevViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/ranking/RankingViews.h"
@@ -80,5 +81,6 @@ void RegisterViews()
     RegisterDevViews();
     RegisterRankingViews();
     RegisterBonusViews();
+    RegisterChestViews();
 }
 }

@@ -107,6 +107,8 @@ protected:
         UserData::I()->SetLevelMax(index);
         UserData::I()->SetLevelIndex(index);
         UIManager::I()->Close("HomeMenu", true);
+        // The closed screen goes at the end of the frame; the new one comes after it.
+        Run("wait 0.1");
         UIManager::I()->Open("HomeMenu");
         Run("wait 0.5");
         Run("tap PlayButton");
@@ -257,6 +259,7 @@ TEST_F(DevTools, ALevelButtonClosesTheScreenOfTheRunningStagesOwnType)
     UserData::I()->SetLevelMax(6);
     UserData::I()->SetLevelIndex(6);
     UIManager::I()->Close("HomeMenu", true);
+    Run("wait 0.1");
     UIManager::I()->Open("HomeMenu");
     Run("wait 0.5");
     Run("tap PlayButton");

@@ -54,6 +54,8 @@ protected:
         UserData::SetLives(lives);
         UserData::I()->SetLevelMax(3);
         UserData::I()->SetLevelIndex(3);
+        // The closed screen goes at the end of the frame; the new one comes after it.
+        Run("wait 0.1");
         auto home = UIManager::I()->Open<HomeMenu>("HomeMenu");
         Run("wait 0.3");
         return home;

@@ -275,7 +275,7 @@ TEST_F(MetaScreens, TheNavigationBarOpensEachTabWithItsFeatureAndItsScreen)
     EXPECT_TRUE(bare->Ammo->Owner().ActiveSelf());
     EXPECT_TRUE(bare->Ranking->Owner().ActiveSelf());
     EXPECT_FALSE(bare->RankingLock->ActiveSelf());
-    EXPECT_FALSE(bare->Chest->Owner().ActiveSelf());
+    EXPECT_TRUE(bare->Chest->Owner().ActiveSelf()) << "the chest screen is there";
 
     // A fresh profile for the climb, as level max only rises.
     driver.reset();

@@ -10,6 +10,7 @@
 #include "game/combat/enemies/HealthComponent.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/meta/HomeMenu.h"
+#include "game/meta/roulette/RouletteController.h"
 #include "game/meta/streak/SuperTornadoWarning.h"
 #include "game/meta/streak/SuperTorpedoController.h"
 #include "game/profile/UserData.h"
@@ -93,6 +94,8 @@ protected:
         UIManager::I()->Close("GameplayMenu", true);
         UserData::I()->SetLevelMax(index);
         UserData::I()->SetLevelIndex(index);
+        // The closed screen goes at the end of the frame; the new one comes after it.
+        Run("wait 0.1");
         UIManager::I()->Open("HomeMenu");
         Run("wait 0.5");
     }
@@ -148,8 +151,10 @@ protected:
 TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverARestartAndIsLost)
 {
     UserData::SetWinStreak(9);
-    // The upgrade screen's pointer, which closes every other home pointer, was seen long ago.
+    // The upgrade screen's and the wheel's pointers, which close every other home pointer, were
+    // seen long ago.
     UserData::SetTutorialAmmo(1);
+    UserData::SetTutorialRoulette(RouletteController::TutorialDone);
     OpenHome(30);
     auto meter = Meter();
     ASSERT_TRUE(meter);

@@ -2,9 +2,11 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/chest/ChestViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
 #include "content/views/ranking/RankingViews.h"
+#include "content/views/roulette/RouletteViews.h"
 #include "content/views/streak/StreakViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
@@ -338,8 +340,8 @@ Ref<SceneObject> BuildHomeMenu()
     const Feature features[] = {
         {"LoginBonusButton", "calendar", "Daily", 4, true, nullptr},
         {"MissionsButton", "missions", "Missions", 12, true, nullptr},
-        {"RouletteButton", "wheel", "Spin", 15, true, nullptr},
-        {"ChestsButton", "chest", "Chests", 14, true, nullptr},
+        {"RouletteButton", "wheel", "Spin", 15, true, WireRouletteButton},
+        {"ChestsButton", "chest", "Chests", 14, true, WireChestsButton},
         {"IslandButton", "island", "Island", 25, false, nullptr},
         {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
         {"StreakButton", "flame", "Streak", 30, false,

@@ -1,0 +1,101 @@
+// A game past the consent popup for the chest and wheel tests: the home screen at a chosen
+// stage, taps through the pointer, a calendar clock to move, and a restart on the same data
+// folder that carries the clock on.
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "framework/ui/UIManager.h"
+#include "game/profile/MainManager.h"
+#include "game/profile/UserData.h"
+#include "tools/playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+class ChestGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("chest_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        Boot(options.now);
+        Run("tap AcceptButton");
+        Run("wait 4");
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Boot(const std::string& now)
+    {
+        options.dataFolder = folder.string();
+        options.now = now;
+        driver = std::make_unique<Playtest::Driver>(options);
+        Run("wait 1");
+    }
+    // Quits as a player would and starts again where the clock stood.
+    void Restart()
+    {
+        const auto now = Engine::DateTime::UtcNow().ToString("o");
+        driver->Quit();
+        driver.reset();
+        Boot(now);
+        Run("wait 4");
+    }
+    nlohmann::json Run(const std::string& line)
+    {
+        auto answer = driver->Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    bool Tap(const std::string& path) { return driver->Execute("tap " + path).value("ok", false); }
+    // Whether a visible button whose path ends so can take a press (it is interactable and
+    // nothing covers it).
+    bool Pressable(const std::string& suffix)
+    {
+        const auto screen = Run("screen");
+        for (auto& button : screen["buttons"])
+        {
+            const std::string path = button["path"];
+            if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+                return button["enabled"];
+        }
+        return false;
+    }
+    // Moves the calendar on without running the game.
+    void Later(double seconds) { driver->Host().Clock().Advance(seconds); }
+    // The home screen afresh, with the given stage reached, the stage behind it gone.
+    void Home(int level)
+    {
+        using namespace Korvane;
+        for (auto* view : UIManager::I()->GetAllOpenedViews())
+            UIManager::I()->Close(view, true);
+        Run("wait 0.1");
+        UserData::I()->SetLevelMax(level);
+        UserData::I()->SetLevelIndex(level);
+        // A player this far has long met the upgrade screen.
+        UserData::SetTutorialAmmo(1);
+        MainManager::I()->StartRoutine(MainManager::CRBackToHome(nullptr));
+        Run("wait 2");
+    }
+    template <class T>
+    static T* View(const char* identifier)
+    {
+        Korvane::BaseUIView* view = nullptr;
+        Korvane::UIManager::I()->IsSpecificViewShown(identifier, view);
+        return dynamic_cast<T*>(view);
+    }
+
+    Host::HeadlessOptions options;
+    std::filesystem::path folder;
+    std::unique_ptr<Playtest::Driver> driver;
+};
