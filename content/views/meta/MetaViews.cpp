@@ -4,6 +4,7 @@
 #include "content/views/Views.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
+#include "content/views/missions/DailyViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "content/world/PlayerShips.h"
 #include "engine/physics/Collider2D.h"
@@ -333,8 +334,8 @@ Ref<SceneObject> BuildHomeMenu()
         Wire wire;
     };
     const Feature features[] = {
-        {"LoginBonusButton", "calendar", "Daily", 4, true, nullptr},
-        {"MissionsButton", "missions", "Missions", 12, true, nullptr},
+        {"LoginBonusButton", "calendar", "Daily", 4, true, WireLoginBonusButton},
+        {"MissionsButton", "missions", "Missions", 12, true, WireMissionsButton},
         {"RouletteButton", "wheel", "Spin", 15, true, nullptr},
         {"ChestsButton", "chest", "Chests", 14, true, nullptr},
         {"IslandButton", "island", "Island", 25, false, nullptr},
