@@ -329,6 +329,9 @@ TEST_F(Missions, Pictures)
         shot("missions_reward");
         Tap("CloseReward");
         Tap("MIssionController/CloseButton");
+        // The bonus's own pointers, on a visit where the missions' pointer is already seen.
+        OpenHome(12);
+        shot("home_login_pointer");
         Tap("LoginBonusButton");
         shot("login_first");
         Tap("Day1");
@@ -338,6 +341,8 @@ TEST_F(Missions, Pictures)
             Away(25);
             OpenHome(12);
             Tap("LoginBonusButton");
+            if (i == 5)
+                shot("login_day7");
             Run("wait 0.6");
             Tap("Day" + std::to_string(i + 2));
         }

@@ -66,12 +66,12 @@ MissionItem& Row(SceneObject& list, int index, SceneObject* coinCounter)
     auto& row = Picture(list, "MissionItem" + std::to_string(index + 1), Art::Rounded, Place::Centre({880, 172}),
                         RowPlate, true);
     auto& item = row.Owner().AddComponent<MissionItem>();
-    auto& name = Dynamic(row.Owner(), "NameLbl", Place::At({0, 1}, {300, -50}, {540, 64}), 40);
+    auto& name = Dynamic(row.Owner(), "NameLbl", Place::At({0, 1}, {280, -50}, {500, 64}), 40);
     name.SetAlignment(Engine::TextAlign::Left);
     item.NameLbl = R(name);
-    auto& bar = Bar(row.Owner(), "ProgressBar", Place::At({0, 0}, {300, 52}, {540, 50}), Palette::Gold);
+    auto& bar = Bar(row.Owner(), "ProgressBar", Place::At({0, 0}, {280, 52}, {500, 50}), Palette::Gold);
     item.ProgressBar = R(bar);
-    item.ProgressLbl = R(Text(bar.Owner(), "ProgressLbl", "0/1", Place::Centre({520, 46}), 32, false));
+    item.ProgressLbl = R(Text(bar.Owner(), "ProgressLbl", "0/1", Place::Centre({480, 46}), 32, false));
 
     auto& reward = Rect(row.Owner(), "Reward", Place::At({1, 0.5f}, {-290, 0}, {120, 150})).Owner();
     auto& coin = Icon(reward, "CoinUI", "coin", Place::Top({76, 76}, 12));
@@ -104,9 +104,10 @@ SceneObject& Pointer(SceneObject& parent, const std::string& name, const std::st
                      Vector2 lineOffset)
 {
     auto& hint = Rect(parent, name, place).Owner();
-    auto& hand = Icon(hint, "Hand", "hand", Place::Centre({130, 130}, {20, -40}));
+    auto& hand = Icon(hint, "Hand", "hand", Place::Centre({130, 130}, {0, -50}));
     Bob(hand.Owner(), {0, 22, 0});
-    auto& pill = Picture(hint, "Line", Art::Rounded, Place::Centre({420, 86}, lineOffset), Groove, true);
+    auto& pill =
+        Picture(hint, "Line", Art::Rounded, Place::Centre({420, 86}, lineOffset), {0.02f, 0.05f, 0.12f, 0.96f}, true);
     Text(pill.Owner(), "Text", line, Place::Centre({390, 70}), 34);
     hint.SetActive(false);
     return hint;
@@ -167,7 +168,7 @@ void WireMissionsButton(Engine::Button& button, HomeMenu& home)
     controller.Unlock = R(button.Owner());
     controller.Notification = R(Daily::Badge(button.Owner()));
     auto& tutorial = Daily::Pointer(*button.Owner().Parent(), "Tutorial", "Your daily missions!",
-                                    Place::At({0.5f, 0}, {10, -20}, {10, 10}), {320, -60});
+                                    Place::At({1, 0.5f}, {10, -10}, {10, 10}), {270, -50});
     controller.Tutorial = R(tutorial);
     home.Tutorials.push_back(controller.Tutorial);
 
@@ -195,13 +196,13 @@ void WireMissionsButton(Engine::Button& button, HomeMenu& home)
     Text(footer, "Hint", "Finish all five for a ticket!", Place::At({0, 0.5f}, {480, 0}, {640, 80}), 40);
 
     auto& hint = Daily::Pointer(card, "Tutorial2", "Claim a finished mission",
-                                Place::At({1, 1}, {-160, -370}, {10, 10}), {-330, -120});
+                                Place::At({1, 1}, {-165, -385}, {10, 10}), {-340, -60});
     controller.Tutorial2 = R(hint);
 
     auto& reward = Daily::Popup(panel, "PopupReward", {820, 820}, nullptr, popup);
     controller.PopupReward = R(*popup);
     Title(reward, "Title", "All missions complete!", Place::Top({740, 110}, 40));
-    Picture(reward, "Glow", Art::Circle, Place::Top({360, 360}, 170), {1, 0.8f, 0.3f, 0.25f});
+    Picture(reward, "Glow", Art::Circle, Place::Top({360, 360}, 170), {0.25f, 0.55f, 1, 0.3f});
     Icon(reward, "Ticket", "ticket", Place::Top({260, 260}, 220));
     Text(reward, "Plus", "+1", Place::Top({300, 110}, 470), 90, false).SetColor(Palette::Gold);
     controller.CloseReward = R(PrimaryButton(reward, "CloseReward", "OK", Place::Bottom({420, 160}, 50)));
