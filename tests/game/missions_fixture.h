@@ -64,7 +64,8 @@ protected:
     // Whether a visible button whose path ends in `name` takes a press: interactable and not covered.
     bool Pressable(const std::string& name)
     {
-        for (auto& button : Run("screen")["buttons"])
+        const auto screen = Run("screen");
+        for (auto& button : screen["buttons"])
         {
             const auto path = button["path"].get<std::string>();
             if (path.size() >= name.size() + 1 &&
