@@ -227,6 +227,29 @@ TEST_F(Missions, AStoredListThatCannotBeUsedIsDrawnAgain)
     EXPECT_TRUE(Run("state")["errors"].empty());
 }
 
+TEST_F(Missions, ClaimingTheLoginBonusMakesItsMissionClaimable)
+{
+    OpenHome(12);
+    const auto catalogue = Panel().Data;
+    const auto& rows = catalogue->MissionList;
+    const auto login = std::find_if(
+        rows.begin(), rows.end(), [](const MissionData& row) { return row.Key == MissionCounters::LoginBonusClaimed; });
+    ASSERT_NE(login, rows.end());
+    const int row = static_cast<int>(login - rows.begin());
+    Engine::Preferences::SetString(MIssionController::DailyMissionKeysKey, "0," + std::to_string(row) + ",3,5,7");
+    OpenHome(12);
+    ASSERT_EQ(Panel().MissionIDs()[1], row);
+    EXPECT_FALSE(Dot());
+    ASSERT_TRUE(Tap("LoginBonusButton"));
+    ASSERT_TRUE(Tap("Day1"));
+    EXPECT_TRUE(Dot()) << "the claim counted at once";
+    ASSERT_TRUE(Tap("DailyBonusController/CloseButton"));
+    ASSERT_TRUE(Tap("MissionsButton"));
+    Run("wait 0.5");
+    EXPECT_TRUE(ItemOf(login->Key).Available->ActiveSelf());
+    EXPECT_EQ(ItemOf(login->Key).Owner().SiblingIndex(), 0);
+}
+
 TEST_F(Missions, TheTimerCountsDownAndAClockSetBackKeepsTheSet)
 {
     OpenHome(12);
