@@ -270,6 +270,47 @@ TEST_F(Missions, TheTimerCountsDownAndAClockSetBackKeepsTheSet)
     EXPECT_NE(Pref(MIssionController::LastMissionTimeKey), "yesterday");
 }
 
+TEST_F(Missions, EveryTextOfBothPanelsFitsInEveryLanguage)
+{
+    auto clipped = [this](const char* panel) {
+        std::vector<std::string> found;
+        const auto screen = Run("screen");
+        for (auto& text : screen["texts"])
+            if (text["path"].get<std::string>().find(panel) != std::string::npos && text["overflow"].get<bool>())
+                found.push_back(text["path"].get<std::string>() + ": " + text["text"].get<std::string>());
+        return found;
+    };
+    for (const char* each : {"en", "ja", "pt", "zh-Hans", "zh-Hant"})
+    {
+        language = each;
+        driver.reset();
+        std::filesystem::remove_all(folder);
+        Start();
+        Run("tap AcceptButton");
+        Run("wait 4");
+        UserData::SetTutorialAmmo(1);
+        OpenHome(12);
+        ASSERT_TRUE(Tap("MissionsButton"));
+        Run("wait 0.5");
+        // Every mission name of the catalogue in the first row, in turn.
+        auto& item = *Panel().Items()[0];
+        const auto catalogue = Panel().Data;
+        for (const auto& row : catalogue->MissionList)
+        {
+            item.Name = row.Name;
+            item.Target = row.Target;
+            item.UpdateData();
+            Run("wait 0.02");
+            EXPECT_EQ(clipped("MIssionController"), std::vector<std::string>()) << each << ": " << row.Name;
+        }
+        ASSERT_TRUE(Tap("MIssionController/CloseButton"));
+        ASSERT_TRUE(Tap("LoginBonusButton"));
+        ASSERT_TRUE(Tap("Day1"));
+        Run("wait 0.5");
+        EXPECT_EQ(clipped("DailyBonusController"), std::vector<std::string>()) << each;
+    }
+}
+
 TEST_F(Missions, TheCatalogueHasARowForEveryCounterKeyAndRefusesAMalformedTable)
 {
     using Language = Engine::Application::SystemLanguage;

@@ -109,7 +109,7 @@ void WireLoginBonusButton(Engine::Button& button, HomeMenu& home)
     if (auto* coins = Daily::CoinCounter(home))
         controller.targetTransform = R(*coins);
     auto& pointer = Daily::Pointer(*button.Owner().Parent(), "Tutorial1", "Your daily reward!",
-                                   Place::At({1, 0.5f}, {10, -10}, {10, 10}), {270, -50});
+                                   Place::At({1, 0.5f}, {10, -10}, {10, 10}), {320, -50});
     controller.Tutorial1 = R(pointer);
     home.Tutorials.push_back(controller.Tutorial1);
 
@@ -132,7 +132,7 @@ void WireLoginBonusButton(Engine::Button& button, HomeMenu& home)
     Text(card, "Hint", "Come back every day for bigger rewards!", Place::Bottom({860, 70}, 44), 38);
 
     auto& hint =
-        Daily::Pointer(card, "Tutorial2", "Tap to claim", Place::At({0.5f, 1}, {-240, -585}, {10, 10}), {260, -50});
+        Daily::Pointer(card, "Tutorial2", "Tap to claim", Place::At({0.5f, 1}, {-240, -585}, {10, 10}), {300, -50});
     controller.Tutorial2 = R(hint);
 }
 }

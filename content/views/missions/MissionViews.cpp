@@ -104,11 +104,12 @@ SceneObject& Pointer(SceneObject& parent, const std::string& name, const std::st
                      Vector2 lineOffset)
 {
     auto& hint = Rect(parent, name, place).Owner();
+    // The hand over its line.
+    auto& pill =
+        Picture(hint, "Line", Art::Rounded, Place::Centre({520, 86}, lineOffset), {0.02f, 0.05f, 0.12f, 0.96f}, true);
+    Text(pill.Owner(), "Text", line, Place::Centre({490, 70}), 34);
     auto& hand = Icon(hint, "Hand", "hand", Place::Centre({130, 130}, {0, -50}));
     Bob(hand.Owner(), {0, 22, 0});
-    auto& pill =
-        Picture(hint, "Line", Art::Rounded, Place::Centre({420, 86}, lineOffset), {0.02f, 0.05f, 0.12f, 0.96f}, true);
-    Text(pill.Owner(), "Text", line, Place::Centre({390, 70}), 34);
     hint.SetActive(false);
     return hint;
 }
@@ -168,7 +169,7 @@ void WireMissionsButton(Engine::Button& button, HomeMenu& home)
     controller.Unlock = R(button.Owner());
     controller.Notification = R(Daily::Badge(button.Owner()));
     auto& tutorial = Daily::Pointer(*button.Owner().Parent(), "Tutorial", "Your daily missions!",
-                                    Place::At({1, 0.5f}, {10, -10}, {10, 10}), {270, -50});
+                                    Place::At({1, 0.5f}, {10, -10}, {10, 10}), {320, -50});
     controller.Tutorial = R(tutorial);
     home.Tutorials.push_back(controller.Tutorial);
 
@@ -196,7 +197,7 @@ void WireMissionsButton(Engine::Button& button, HomeMenu& home)
     Text(footer, "Hint", "Finish all five for a ticket!", Place::At({0, 0.5f}, {480, 0}, {640, 80}), 40);
 
     auto& hint = Daily::Pointer(card, "Tutorial2", "Claim a finished mission",
-                                Place::At({1, 1}, {-165, -385}, {10, 10}), {-340, -60});
+                                Place::At({1, 1}, {-165, -385}, {10, 10}), {-390, -60});
     controller.Tutorial2 = R(hint);
 
     auto& reward = Daily::Popup(panel, "PopupReward", {820, 820}, nullptr, popup);
