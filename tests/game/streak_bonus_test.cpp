@@ -151,10 +151,12 @@ protected:
 TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverARestartAndIsLost)
 {
     UserData::SetWinStreak(9);
-    // The upgrade screen's and the wheel's pointers, which close every other home pointer, were
-    // seen long ago.
+    // The other home panels' first-time pointers, each of which closes the rest, were seen long
+    // ago.
     UserData::SetTutorialAmmo(1);
     UserData::SetTutorialRoulette(RouletteController::TutorialDone);
+    UserData::SetTutorialDaily(1);
+    UserData::SetTutorialMission(1);
     OpenHome(30);
     auto meter = Meter();
     ASSERT_TRUE(meter);

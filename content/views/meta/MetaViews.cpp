@@ -5,6 +5,7 @@
 #include "content/views/chest/ChestViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
+#include "content/views/missions/DailyViews.h"
 #include "content/views/ranking/RankingViews.h"
 #include "content/views/roulette/RouletteViews.h"
 #include "content/views/streak/StreakViews.h"
@@ -338,8 +339,8 @@ Ref<SceneObject> BuildHomeMenu()
         Wire wire;
     };
     const Feature features[] = {
-        {"LoginBonusButton", "calendar", "Daily", 4, true, nullptr},
-        {"MissionsButton", "missions", "Missions", 12, true, nullptr},
+        {"LoginBonusButton", "calendar", "Daily", 4, true, WireLoginBonusButton},
+        {"MissionsButton", "missions", "Missions", 12, true, WireMissionsButton},
         {"RouletteButton", "wheel", "Spin", 15, true, WireRouletteButton},
         {"ChestsButton", "chest", "Chests", 14, true, WireChestsButton},
         {"IslandButton", "island", "Island", 25, false, nullptr},
