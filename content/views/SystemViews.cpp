@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/battle/BattleViews.h"
+#include "content/views/island/IslandViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
@@ -72,5 +73,6 @@ void RegisterViews()
     RegisterMetaViews();
     RegisterUpgradeViews();
     RegisterMapMenuView();
+    RegisterIslandViews();
 }
 }

@@ -107,6 +107,7 @@ Routine MainManager::CRStart(MainManager* self)
         co_await SceneUtils::CRLoadSceneAsync(std::string(BattleScene), true, true);
     co_await WaitSeconds(1);
     Views().Close("LoadingUi", true);
+    self->StartRoutine(SceneUtils::CRLoadSceneAsync(std::string(IslandScene), true, false));
 }
 
 Routine MainManager::CRStartGame()

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
+#include "content/views/island/IslandViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
@@ -337,7 +338,8 @@ Ref<SceneObject> BuildHomeMenu()
         {"MissionsButton", "missions", "Missions", 12, true, nullptr},
         {"RouletteButton", "wheel", "Spin", 15, true, nullptr},
         {"ChestsButton", "chest", "Chests", 14, true, nullptr},
-        {"IslandButton", "island", "Island", 25, false, nullptr},
+        {"IslandButton", "island", "Island", 25, false,
+         [](Engine::Button& button, HomeMenu& home) { WireIslandButton(button, home); }},
         {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
         {"StreakButton", "flame", "Streak", 30, false, nullptr},
     };

@@ -1,0 +1,315 @@
+// The island event through the real game: the home entry, joining, stages won and lost through
+// the pointer with the island screen's hop after each, the prize, and windows that end on a
+// moved clock, with restarts between the steps.
+#include "engine/base/DateTime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiInspector.h"
+#include "framework/ui/UIManager.h"
+#include "game/combat/enemies/EnemyController.h"
+#include "game/combat/enemies/HealthComponent.h"
+#include "game/combat/stage/GameManager.h"
+#include "game/combat/stage/LevelController.h"
+#include "game/combat/torpedo/PlayerController.h"
+#include "game/meta/island/IslandController.h"
+#include "game/meta/island/IslandQuestController.h"
+#include "game/meta/island/IslandQuestMenu.h"
+#include "game/meta/island/IslandSceneController.h"
+#include "game/profile/MainManager.h"
+#include "game/profile/UserData.h"
+#include "tools/playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+using namespace Korvane;
+
+namespace
+{
+class IslandQuest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("island_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        Start();
+        Run("tap AcceptButton");
+        Run("wait 4");
+        // Out of the first stage, which a new player starts in.
+        MainManager::I()->StartRoutine(MainManager::CRBackToHome([] { UIManager::I()->Close("GameplayMenu", true); }));
+        Run("wait 2");
+        // A player who has reached the event's level.
+        UserData::I()->SetLevelMax(UserData::ISLAND_QUEST_LEVEL);
+        UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL);
+        UserData::SetLives(5);
+        Home();
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Start()
+    {
+        Host::HeadlessOptions options;
+        options.dataFolder = folder.string();
+        options.language = language;
+        driver = std::make_unique<Playtest::Driver>(options);
+        Run("wait 1");
+    }
+    // Quits as a player would and starts the game again on the same data.
+    void Restart()
+    {
+        driver.reset();
+        Start();
+        Run("wait 3");
+    }
+    nlohmann::json Run(const std::string& line)
+    {
+        auto answer = driver->Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    void Shot(const std::string& name)
+    {
+        if (auto shots = std::getenv("KORVANE_SHOTS"))
+            Run("shot " + std::string(shots) + "/island-" + name + "-" + language + ".png");
+    }
+    static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
+    template <class T>
+    static T* View(const char* identifier)
+    {
+        BaseUIView* view = nullptr;
+        UIManager::I()->IsSpecificViewShown(identifier, view);
+        return dynamic_cast<T*>(view);
+    }
+    static IslandQuestMenu* Menu() { return View<IslandQuestMenu>("IslandQuestMenu"); }
+    static IslandQuestController* Entry() { return IslandQuestController::Existing().Get(); }
+    static bool Active(const Ref<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
+    static bool IslandSceneShown()
+    {
+        auto scene = Engine::SceneManager::GetSceneByName(MainManager::IslandScene);
+        if (!scene)
+            return false;
+        auto roots = scene->RootObjects();
+        return !roots.empty() && roots.front()->ActiveSelf();
+    }
+    void Home()
+    {
+        UIManager::I()->Close("IslandQuestMenu", true);
+        UIManager::I()->CloseAll("HomeMenu", true);
+        Run("wait 0.05");
+        UIManager::I()->Open("HomeMenu");
+        Run("wait 0.5");
+    }
+    static int Entrants() { return static_cast<int>(UserData::GetIslandQuestIDs().size()); }
+    static double HoursLeft() { return (UserData::LoadIslandQuestTime() - Engine::DateTime::UtcNow()).TotalHours(); }
+    // The entry's join: the matching, then on to the island screen.
+    void Join()
+    {
+        Run("tap IslandButton");
+        Run("wait 0.5");
+        Run("tap BtnStart");
+        Run("wait 2.5");
+        Run("tap BtnContinue");
+        Run("wait 0.5");
+    }
+    // Plays the current stage from home through to its win screen, through the pointer.
+    void PlayToTheEnd(bool win)
+    {
+        // Torpedo stages throughout, whichever stage the last win moved on to.
+        UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL);
+        Run("tap PlayButton");
+        Run("wait 5");
+        for (auto screen : {"LoadoutMenu/NormalButton", "BoostMenu/ContinueButton"})
+            if (Shown(std::string(screen).substr(0, std::string(screen).find('/')).c_str()))
+            {
+                Run(std::string("tap ") + screen);
+                Run("wait 1");
+            }
+        auto manager = GameManager::I();
+        ASSERT_TRUE(manager && manager->LevelController());
+        if (win)
+        {
+            for (auto& enemy : manager->LevelController()->EnemyList())
+                enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
+            Run("wait 2.5");
+            ASSERT_TRUE(Shown("WinMenu"));
+            return;
+        }
+        // Every torpedo gone, the last one fired away from the ships, and the continue given up.
+        auto player = manager->PlayerController();
+        for (int slot = 1; slot < PlayerController::SlotCount; ++slot)
+            player->Refill(-player->GetRemainTorepdo(slot), slot, false);
+        player->Refill(1 - player->GetRemainTorepdo(0), 0, false);
+        UserData::OnAmmoChange(0);
+        Run("down 270 900");
+        for (int i = 0; i < 20; ++i)
+            Run("move 270 500");
+        Run("up");
+        Run("tap FireButton");
+        ASSERT_EQ(Run("autoplay")["result"], "offer");
+        Run("tap ContinueCancel");
+        Run("wait 3");
+        ASSERT_TRUE(Shown("LoseMenu"));
+    }
+    // Wins a stage and collects, which brings the island screen with its hop.
+    void WinAndHop()
+    {
+        PlayToTheEnd(true);
+        Run("tap WinMenu/HomeButton");
+        Run("wait 3.5");
+        ASSERT_TRUE(Shown("IslandQuestMenu"));
+        Run("wait 5");
+    }
+    // Stored state as a run would have left it, then the island screen as a won stage opens it.
+    void BackFromAWin(int islandIndex, int entrants)
+    {
+        UserData::SetIslandQuestStatus(1);
+        UserData::SetIslandQuestIndex(islandIndex);
+        UserData::SetIslandQuestIDs(std::vector<int>(static_cast<std::size_t>(entrants), 3));
+        UIManager::I()->CloseAll("HomeMenu", true);
+        UserData::ShowIsland = true;
+        UIManager::I()->Open("IslandQuestMenu");
+        MainManager::I()->ShowIsland();
+        Run("wait 0.1");
+    }
+
+    std::string language = "en";
+    std::filesystem::path folder;
+    std::unique_ptr<Playtest::Driver> driver;
+};
+
+TEST_F(IslandQuest, TheEntryIsLockedBelowItsLevelAndShowsItsPointerOnceAndA24HourWindow)
+{
+    UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL - 1);
+    UserData::SetTutorialQuest(0);
+    Home();
+    ASSERT_TRUE(Entry());
+    EXPECT_TRUE(Active(Entry()->Locked));
+    EXPECT_FALSE(Active(Entry()->Unlock));
+    EXPECT_EQ(UserData::GetTutorialQuest(), 0);
+    EXPECT_FALSE(Engine::Preferences::HasKey("EndTime"));
+
+    UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL);
+    Home();
+    EXPECT_TRUE(Active(Entry()->Tutorial)) << "the first unlocked visit points at the entry";
+    EXPECT_EQ(UserData::GetTutorialQuest(), 1);
+    Shot("home");
+    Run("tap IslandButton");
+    Run("wait 0.5");
+    EXPECT_FALSE(Active(Entry()->Tutorial));
+    EXPECT_TRUE(Entry()->Owner().Child(0).ActiveSelf()) << "the intro";
+    EXPECT_NEAR(HoursLeft(), 24, 0.01);
+    EXPECT_EQ(Entry()->LblTimer.front()->Text(), "23:59:59");
+    Shot("intro");
+    Run("tap IslandQuestController/Intro/BtnClose");
+    Run("wait 0.2");
+    EXPECT_FALSE(Entry()->Owner().Child(0).ActiveSelf());
+    Home();
+    EXPECT_FALSE(Active(Entry()->Tutorial)) << "the pointer shows once";
+    auto errors = Run("state")["errors"];
+    EXPECT_EQ(errors.size(), 0u) << errors.dump();
+}
+
+TEST_F(IslandQuest, AWonRunHopsIslandByIslandKeepsItsStateOverARestartAndPaysItsShareOnce)
+{
+    Join();
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 1);
+    EXPECT_EQ(Entrants(), 100);
+    ASSERT_TRUE(Menu()) << "joining goes on to the island screen";
+    EXPECT_FALSE(Shown("HomeMenu"));
+    EXPECT_TRUE(IslandSceneShown());
+    EXPECT_EQ(Menu()->PlayerList().size(), 10u);
+    EXPECT_EQ(Menu()->LblCount->Text(), "100/100");
+    EXPECT_EQ(Menu()->LblLevel->Text(), "0/7");
+    // The first visit's three pages, then a tap closes them.
+    EXPECT_TRUE(Active(Menu()->Tutorial));
+    Run("wait 1");
+    Shot("tutorial");
+    Run("wait 8");
+    Run("tap IslandQuestMenu/Tutorial/Backdrop");
+    EXPECT_FALSE(Active(Menu()->Tutorial));
+    Shot("start");
+    Run("tap BtnClosePlay");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shown("HomeMenu"));
+    EXPECT_FALSE(IslandSceneShown());
+
+    int entrants = Entrants();
+    for (int island = 1; island <= IslandQuestMenu::LastIsland; ++island)
+    {
+        if (island == 3)
+        {
+            Restart();
+            ASSERT_TRUE(Shown("HomeMenu"));
+            EXPECT_EQ(UserData::GetIslandQuestStatus(), 1);
+            EXPECT_EQ(UserData::GetIslandQuestIndex(), 2);
+            EXPECT_EQ(Entrants(), entrants) << "the entrants survive a restart";
+        }
+        WinAndHop();
+        auto* menu = Menu();
+        ASSERT_TRUE(menu);
+        if (island < IslandQuestMenu::LastIsland)
+        {
+            EXPECT_EQ(UserData::GetIslandQuestIndex(), island);
+            EXPECT_EQ(menu->LblLevel->Text(), std::to_string(island) + "/7");
+            EXPECT_GE(entrants - Entrants(), 8) << island;
+            EXPECT_LE(entrants - Entrants(), 14) << island;
+            EXPECT_EQ(menu->LblCount->Text(), std::to_string(Entrants()) + "/100");
+            EXPECT_FALSE(menu->Action());
+            if (island == 1)
+                Shot("hop");
+            entrants = Entrants();
+            Run("tap IslandQuestMenu/BtnClosePlay");
+            Run("wait 0.5");
+            ASSERT_TRUE(Shown("HomeMenu"));
+            continue;
+        }
+        // The seventh island: the run is won and the survivors share the prize.
+        EXPECT_GE(Entrants(), 5);
+        EXPECT_LE(Entrants(), 10);
+        EXPECT_EQ(UserData::GetIslandQuestStatus(), 2);
+        EXPECT_EQ(UserData::GetIslandQuestIndex(), 0);
+        EXPECT_NEAR(HoursLeft(), 3, 0.01);
+        const int share = 5000 / Entrants();
+        EXPECT_EQ(menu->LblReward->Text(), std::to_string(share));
+        EXPECT_EQ(menu->LblRemaining[0]->Text(),
+                  "You and " + std::to_string(Entrants() - 1) + " other captains made it!");
+        EXPECT_TRUE(Active(menu->RemaingingPlayer[static_cast<std::size_t>(Entrants() - 5)]));
+        Run("wait 1");
+        Shot("win");
+        const int cash = UserData::I()->Cash();
+        Run("tap BtnCloseWin");
+        Run("tap BtnCloseWin");
+        Run("wait 3");
+        EXPECT_EQ(UserData::I()->Cash(), cash + share) << "the share is paid once";
+        ASSERT_TRUE(Shown("HomeMenu"));
+    }
+    // The result stays at the entry until its three hours are over, then a new quest opens.
+    Run("tap IslandButton");
+    Run("wait 0.5");
+    EXPECT_TRUE(Active(Entry()->WinUI));
+    Shot("entry-won");
+    Run("away 10801");
+    Run("wait 0.2");
+    EXPECT_FALSE(Active(Entry()->WinUI));
+    EXPECT_TRUE(Entry()->Owner().Child(0).ActiveSelf());
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 0);
+    EXPECT_NEAR(HoursLeft(), 24, 0.01);
+    auto errors = Run("state")["errors"];
+    EXPECT_EQ(errors.size(), 0u) << errors.dump();
+}
+}
