@@ -66,12 +66,16 @@ protected:
         Host::HeadlessOptions options;
         options.dataFolder = folder.string();
         options.language = language;
+        if (!now.empty())
+            options.now = now;
         driver = std::make_unique<Playtest::Driver>(options);
         Run("wait 1");
     }
     // Quits as a player would and starts the game again on the same data.
     void Restart()
     {
+        // The clock goes on from where the last run stopped.
+        now = Engine::DateTime::UtcNow().ToString("s") + "Z";
         driver.reset();
         Start();
         Run("wait 3");
@@ -161,6 +165,13 @@ protected:
         Run("up");
         Run("tap FireButton");
         ASSERT_EQ(Run("autoplay")["result"], "offer");
+        // The first offer is a free continue; the second can be given up.
+        Run("tap ContinueFree");
+        Run("wait 1");
+        player->Refill(1 - player->GetRemainTorepdo(0), 0, false);
+        UserData::OnAmmoChange(0);
+        Run("tap FireButton");
+        ASSERT_EQ(Run("autoplay")["result"], "offer");
         Run("tap ContinueCancel");
         Run("wait 3");
         ASSERT_TRUE(Shown("LoseMenu"));
@@ -188,6 +199,7 @@ protected:
     }
 
     std::string language = "en";
+    std::string now;
     std::filesystem::path folder;
     std::unique_ptr<Playtest::Driver> driver;
 };
@@ -311,5 +323,253 @@ TEST_F(IslandQuest, AWonRunHopsIslandByIslandKeepsItsStateOverARestartAndPaysIts
     EXPECT_NEAR(HoursLeft(), 24, 0.01);
     auto errors = Run("state")["errors"];
     EXPECT_EQ(errors.size(), 0u) << errors.dump();
+}
+
+TEST_F(IslandQuest, ALostStageEndsTheRunWithNoHopAndANewQuestOpensAfterThreeHours)
+{
+    Join();
+    Run("tap IslandQuestMenu/Tutorial/Backdrop");
+    Run("tap BtnClosePlay");
+    Run("wait 0.5");
+    Restart();
+    ASSERT_EQ(UserData::GetIslandQuestStatus(), 1);
+    PlayToTheEnd(false);
+    Run("tap RetryButton");
+    Run("wait 0.5");
+    auto* menu = Menu();
+    ASSERT_TRUE(menu) << "the lose screen goes back to the island";
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 3);
+    EXPECT_TRUE(Active(menu->FailUI));
+    EXPECT_FALSE(Active(menu->PlayUI));
+    EXPECT_FALSE(Active(menu->TapToContinue));
+    Run("wait 1");
+    EXPECT_TRUE(Active(menu->TapToContinue));
+    Run("wait 3");
+    EXPECT_EQ(UserData::GetIslandQuestIndex(), 0) << "no hop after a loss";
+    EXPECT_EQ(Entrants(), 100);
+    Shot("lost");
+    Run("tap 270 300");
+    Run("wait 0.5");
+    ASSERT_TRUE(Shown("HomeMenu"));
+    EXPECT_FALSE(IslandSceneShown());
+
+    Restart();
+    Run("tap IslandButton");
+    Run("wait 0.5");
+    EXPECT_TRUE(Active(Entry()->FailUI));
+    EXPECT_NEAR(HoursLeft(), 3, 0.01);
+    Shot("entry-lost");
+    Run("away 10801");
+    Run("wait 0.2");
+    EXPECT_FALSE(Active(Entry()->FailUI));
+    EXPECT_TRUE(Entry()->Owner().Child(0).ActiveSelf()) << "back to the intro";
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 0);
+    EXPECT_NEAR(HoursLeft(), 24, 0.01);
+
+    // Quitting a stage ends a run too, and the home screen opens on its failure.
+    Run("tap BtnStart");
+    Run("wait 2.5");
+    Run("tap BtnContinue");
+    Run("wait 0.5");
+    Run("tap BtnClosePlay");
+    Run("wait 0.5");
+    UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL);
+    Run("tap PlayButton");
+    Run("wait 5");
+    for (auto screen : {"LoadoutMenu", "BoostMenu"})
+        if (Shown(screen))
+        {
+            Run(std::string("tap ") +
+                (std::string(screen) == "LoadoutMenu" ? "NormalButton" : "BoostMenu/ContinueButton"));
+            Run("wait 1");
+        }
+    Run("tap PauseButton");
+    Run("tap QuitButton");
+    Run("tap ConfirmButton");
+    Run("wait 3");
+    ASSERT_TRUE(Shown("HomeMenu"));
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 3);
+    EXPECT_TRUE(Active(Entry()->FailUI)) << "the entry shows the failed run by itself";
+    auto errors = Run("state")["errors"];
+    EXPECT_EQ(errors.size(), 0u) << errors.dump();
+}
+
+TEST_F(IslandQuest, ATimedOutRunFailsAtTheEntryAndOnTheIslandScreen)
+{
+    Join();
+    Run("tap IslandQuestMenu/Tutorial/Backdrop");
+    Run("tap BtnClosePlay");
+    Run("wait 0.5");
+    // The window ends with the run on: the entry shows the failure, then a new quest at once.
+    Run("away 86401");
+    Run("tap IslandButton");
+    EXPECT_FALSE(Shown("IslandQuestMenu"));
+    Run("wait 0.2");
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 0);
+    EXPECT_TRUE(Entry()->Owner().Child(0).ActiveSelf());
+    EXPECT_NEAR(HoursLeft(), 24, 0.01);
+
+    // The window ends while the island screen is open.
+    Run("tap BtnStart");
+    Run("wait 2.5");
+    Run("tap BtnContinue");
+    Run("wait 0.5");
+    ASSERT_TRUE(Menu());
+    UserData::SetIslandQuestIndex(4);
+    Restart();
+    Run("tap IslandButton");
+    Run("wait 0.5");
+    ASSERT_TRUE(Menu());
+    Run("away " + std::to_string(static_cast<int>(HoursLeft() * 3600) - 10));
+    Run("wait 5");
+    EXPECT_EQ(Menu()->LblTimer->Text().substr(0, 7), "00:00:0");
+    EXPECT_NE(Menu()->LblTimer->Text(), "00:00:00");
+    EXPECT_TRUE(Active(Menu()->PlayUI));
+    Run("wait 6");
+    EXPECT_EQ(Menu()->LblTimer->Text(), "00:00:00");
+    EXPECT_TRUE(Active(Menu()->FailUI));
+    EXPECT_FALSE(Active(Menu()->PlayUI));
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 0);
+    EXPECT_NEAR(HoursLeft(), 3, 0.01);
+    Shot("timed-out");
+    Run("tap CloseFail");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shown("HomeMenu"));
+}
+
+TEST_F(IslandQuest, AStageWonAfterTheWindowEndedGivesNoHopAndNoPrize)
+{
+    UserData::LoadIslandQuestTime();
+    Run("away 86401");
+    const int cash = UserData::I()->Cash();
+    BackFromAWin(6, 20);
+    Run("wait 6");
+    auto* menu = Menu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(UserData::GetIslandQuestIndex(), 6);
+    EXPECT_EQ(Entrants(), 20);
+    EXPECT_TRUE(Active(menu->FailUI));
+    EXPECT_FALSE(Active(menu->WinUI));
+    EXPECT_EQ(UserData::GetIslandQuestStatus(), 0);
+    EXPECT_EQ(menu->RewardOwed(), 0);
+    Run("tap CloseFail");
+    Run("wait 3");
+    EXPECT_TRUE(Shown("HomeMenu"));
+    EXPECT_LT(UserData::I()->Cash() - cash, 5000 / 20) << "no share of the prize";
+}
+
+TEST_F(IslandQuest, NoButtonOrTapLosesTheHopAndTheSeventhIslandPaysOnceHoweverItIsLeft)
+{
+    enum class Leave
+    {
+        CollectButton,
+        TapAnywhere,
+        CloseBeforeTheHopThenCollect,
+        QuitTheGame,
+    };
+    for (Leave leave :
+         {Leave::CollectButton, Leave::TapAnywhere, Leave::CloseBeforeTheHopThenCollect, Leave::QuitTheGame})
+    {
+        SCOPED_TRACE(static_cast<int>(leave));
+        UserData::SetTutorialIM(1);
+        Home();
+        UserData::LoadIslandQuestTime();
+        BackFromAWin(6, 20);
+        if (leave == Leave::CloseBeforeTheHopThenCollect)
+        {
+            // Every way out is held while the hop is owed and while it runs.
+            Run("tap BtnClosePlay");
+            Run("wait 1");
+            Run("tap BtnClosePlay");
+            Run("tap BtnInfo");
+            Run("tap 270 300");
+            ASSERT_TRUE(Menu());
+            EXPECT_FALSE(Active(Menu()->InfoUI));
+        }
+        Run("wait 7");
+        ASSERT_TRUE(Menu());
+        EXPECT_EQ(UserData::GetIslandQuestStatus(), 2);
+        const int share = 5000 / Entrants();
+        EXPECT_EQ(Menu()->RewardOwed(), share);
+        const int cash = UserData::I()->Cash();
+        switch (leave)
+        {
+        case Leave::CollectButton:
+        case Leave::CloseBeforeTheHopThenCollect:
+            Run("tap BtnCloseWin");
+            Run("wait 0.5");
+            Run("tap 270 300");
+            break;
+        case Leave::TapAnywhere:
+            ASSERT_TRUE(Active(Menu()->TapToContinue));
+            Run("tap 270 100");
+            Run("tap 270 100");
+            break;
+        case Leave::QuitTheGame:
+            Restart();
+            EXPECT_EQ(UserData::I()->Cash(), cash + share);
+            continue;
+        }
+        Run("wait 3");
+        EXPECT_TRUE(Shown("HomeMenu"));
+        EXPECT_FALSE(Shown("IslandQuestMenu"));
+        EXPECT_EQ(UserData::I()->Cash(), cash + share);
+    }
+    auto errors = Run("state")["errors"];
+    EXPECT_EQ(errors.size(), 0u) << errors.dump();
+}
+
+TEST_F(IslandQuest, TheSpaceKeyHopsInTheDevelopmentBuildOnly)
+{
+    UserData::SetTutorialIM(1);
+    UserData::SetIslandQuestStatus(1);
+    UserData::SetIslandQuestIndex(2);
+    UserData::SetIslandQuestIDs(std::vector<int>(60, 1));
+    Run("tap IslandButton");
+    Run("wait 0.5");
+    ASSERT_TRUE(Menu());
+    Run("key Space down");
+    Run("key Space up");
+    Run("wait 5");
+    const bool development = Engine::Application::IsDevelopmentBuild();
+    EXPECT_EQ(UserData::GetIslandQuestIndex(), development ? 3 : 2);
+    EXPECT_EQ(Entrants() < 60, development);
+}
+
+TEST_F(IslandQuest, WithFewerThanTenEntrantsTheScreenShowsThoseThereAre)
+{
+    UserData::SetTutorialIM(1);
+    UserData::SetIslandQuestStatus(1);
+    UserData::SetIslandQuestIndex(6);
+    UserData::SetIslandQuestIDs({4, 5, 6, 7, 8, 9});
+    Run("tap IslandButton");
+    Run("wait 0.5");
+    ASSERT_TRUE(Menu());
+    EXPECT_EQ(Menu()->PlayerList().size(), 6u);
+    EXPECT_EQ(Menu()->LblCount->Text(), "6/100");
+    EXPECT_EQ(Menu()->PlayerList().front()->GetComponent<IslandQuestPlayer>()->Look(), 0) << "the player's own look";
+}
+
+TEST_F(IslandQuest, TheIslandSceneTakesTheSkyAndFogOfThePlayersLevel)
+{
+    auto scene = Engine::SceneManager::GetSceneByName(MainManager::IslandScene);
+    ASSERT_TRUE(scene) << "loaded at start-up";
+    auto sky = scene->RootObjects().front()->GetComponent<IslandSceneController>();
+    ASSERT_TRUE(sky);
+    struct Case
+    {
+        int level;
+        Vector3 fog;
+    };
+    for (const Case c : {Case{5, Vector3(0xE9, 0xC1, 0x85)}, Case{16, Vector3(0xD6, 0x6D, 0x34)},
+                         Case{17, Vector3(0x6A, 0xBB, 0xCF)}, Case{0, Vector3(0x6A, 0xBB, 0xCF)}})
+    {
+        UserData::I()->SetLevelIndex(c.level);
+        sky->Apply();
+        const Vector3 fog = Engine::RenderSettings::FogColour() * 255.0f;
+        EXPECT_NEAR(fog.x, c.fog.x, 0.5f) << c.level;
+        EXPECT_NEAR(fog.y, c.fog.y, 0.5f) << c.level;
+        EXPECT_NEAR(fog.z, c.fog.z, 0.5f) << c.level;
+    }
 }
 }

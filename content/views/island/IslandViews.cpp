@@ -389,6 +389,8 @@ Ref<SceneObject> BuildIslandQuestMenu()
         auto& page = Card(tutorial, "Tut" + std::to_string(i + 1), Place::Centre({860, 520}, {0, 80}));
         Icon(page, "Icon", pages[i].icon, Place::Top({220, 220}, 40));
         Text(page, "Text", pages[i].text, Place::Bottom({780, 180}, 50), 48);
+        // A tap on a page dismisses the tutorial as well as one beside it.
+        page.GetComponent<Image>()->SetRaycastTarget(false);
         auto& card = *page.Parent();
         card.transform.SetLocalScale(Vector3(0));
         *slots[i] = Ref<SceneObject>(&card);
