@@ -192,6 +192,8 @@ protected:
         UserData::SetIslandQuestIndex(islandIndex);
         UserData::SetIslandQuestIDs(std::vector<int>(static_cast<std::size_t>(entrants), 3));
         UIManager::I()->CloseAll("HomeMenu", true);
+        UIManager::I()->CloseAll("IslandQuestMenu", true);
+        Run("wait 0.05");
         UserData::ShowIsland = true;
         UIManager::I()->Open("IslandQuestMenu");
         MainManager::I()->ShowIsland();
@@ -570,6 +572,76 @@ TEST_F(IslandQuest, TheIslandSceneTakesTheSkyAndFogOfThePlayersLevel)
         EXPECT_NEAR(fog.x, c.fog.x, 0.5f) << c.level;
         EXPECT_NEAR(fog.y, c.fog.y, 0.5f) << c.level;
         EXPECT_NEAR(fog.z, c.fog.z, 0.5f) << c.level;
+    }
+}
+
+// Pictures of the island screens, for a person to look at: KORVANE_SHOTS=<folder>.
+TEST_F(IslandQuest, Pictures)
+{
+    if (!std::getenv("KORVANE_SHOTS"))
+        GTEST_SKIP() << "set KORVANE_SHOTS to a folder";
+    for (const char* tongue : {"en", "ja"})
+    {
+        language = tongue;
+        std::filesystem::remove_all(folder);
+        now.clear();
+        Restart();
+        Run("tap AcceptButton");
+        Run("wait 4");
+        MainManager::I()->StartRoutine(MainManager::CRBackToHome([] { UIManager::I()->Close("GameplayMenu", true); }));
+        Run("wait 2");
+        UserData::I()->SetLevelMax(UserData::ISLAND_QUEST_LEVEL);
+        UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL);
+        Home();
+        Shot("pic-home");
+        Run("tap IslandButton");
+        Run("wait 0.5");
+        Shot("pic-intro");
+        Run("tap BtnStart");
+        Run("wait 1");
+        Shot("pic-matching");
+        Run("wait 1.5");
+        Shot("pic-matched");
+        Run("tap BtnContinue");
+        Run("wait 1");
+        Shot("pic-tutorial");
+        Run("wait 3");
+        Run("tap 270 900");
+        Run("tap IslandQuestMenu/Board/2");
+        Run("wait 0.3");
+        Shot("pic-island-tip");
+        Run("tap BtnInfo");
+        Run("wait 0.5");
+        Shot("pic-info");
+        Run("tap BtnGotIt");
+        Run("wait 2.5");
+        BackFromAWin(1, 85);
+        Run("wait 1.7");
+        Shot("pic-hop");
+        Run("wait 5");
+        Shot("pic-hopped");
+        BackFromAWin(6, 22);
+        Run("wait 7");
+        Shot("pic-win");
+        Run("tap BtnCloseWin");
+        Run("wait 0.4");
+        Shot("pic-collect");
+        Run("wait 3");
+        Run("tap IslandButton");
+        Run("wait 0.5");
+        Shot("pic-entry-won");
+        UserData::SetIslandQuestStatus(3);
+        Home();
+        Run("tap IslandButton");
+        Run("wait 0.5");
+        Shot("pic-entry-lost");
+        UserData::SetIslandQuestStatus(3);
+        UserData::ShowIsland = true;
+        UIManager::I()->CloseAll("HomeMenu", true);
+        UIManager::I()->Open("IslandQuestMenu");
+        MainManager::I()->ShowIsland();
+        Run("wait 1.5");
+        Shot("pic-lost");
     }
 }
 }

@@ -186,8 +186,8 @@ void WireIslandButton(Engine::Button& button, HomeMenu& home)
     Text(intro, "Rules", "Win 7 stages in a row before time runs out. Lose one and you are out!",
          Place::Top({800, 170}, 490), 44);
     auto& prize = Rect(intro, "Prize", Place::Top({760, 100}, 680)).Owner();
-    Icon(prize, "Coin", "coin", Place::At({0.5f, 0.5f}, {-250, 0}, {90, 90}));
-    Text(prize, "Share", "Survivors share 5000 coins", Place::At({0.5f, 0.5f}, {50, 0}, {560, 90}), 44)
+    Icon(prize, "Coin", "coin", Place::At({0.5f, 0.5f}, {-310, 0}, {90, 90}));
+    Text(prize, "Share", "Survivors share 5000 coins", Place::At({0.5f, 0.5f}, {55, 0}, {600, 90}), 44)
         .SetColor(Palette::Gold);
     Timer(intro, "Ends in", 800, entry);
     entry.BtnStart = R(PrimaryButton(intro, "BtnStart", "Join", Place::Bottom({480, 170}, 50)));
