@@ -23,14 +23,31 @@ constexpr float Distance = 400;
 // Far from the home screen's sea, so that its camera never sees these islands.
 const Vector3 Centre{6000, 0, 0};
 
-// Keeps the view's height at the canvas's height, whatever the screen's shape.
+// Keeps the view's height at the canvas's height, whatever the screen's shape. The view covers
+// the whole screen, so the cameras drawn before it rest while it shows.
 class IslandCameraFit : public Component
 {
 public:
     Ref<Engine::Camera> camera;
 
 protected:
-    void OnEnable() override { Fit(); }
+    void OnEnable() override
+    {
+        Fit();
+        for (auto& other : FindObjectsOfType<Engine::Camera>())
+            if (camera && other.Get() != camera.Get() && other->Enabled() && other->depth < camera->depth)
+            {
+                other->SetEnabled(false);
+                _covered.push_back(other);
+            }
+    }
+    void OnDisable() override
+    {
+        for (auto& other : _covered)
+            if (other)
+                other->SetEnabled(true);
+        _covered.clear();
+    }
     void OnFrame() override { Fit(); }
 
 private:
@@ -40,6 +57,8 @@ private:
         if (camera && views)
             camera->orthographicSize = views->RootCanvas().CanvasSize().y / (2 * UnitsPerMetre);
     }
+
+    std::vector<Ref<Engine::Camera>> _covered;
 };
 
 Vector3 WorldOf(Vector2 canvas)

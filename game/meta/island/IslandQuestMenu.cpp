@@ -224,8 +224,8 @@ void IslandQuestMenu::InitPlayer()
         auto rect = token->GetComponent<Engine::RectTransform>();
         if (!rect)
             continue;
-        const float rx = Engine::Rng().Range(-15.0f, 15.0f);
-        const float ry = Engine::Rng().Range(-15.0f, 15.0f);
+        const float rx = Engine::CosmeticRng().Range(-15.0f, 15.0f);
+        const float ry = Engine::CosmeticRng().Range(-15.0f, 15.0f);
         rect->SetAnchoredPosition({origin.x + 60.0f * static_cast<float>(i % 3) - 60 + rx,
                                    origin.y - 40.0f * static_cast<float>(i / 3) + 60 + ry});
         if (auto look = token->GetComponent<IslandQuestPlayer>())
