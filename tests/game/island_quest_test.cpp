@@ -468,15 +468,31 @@ TEST_F(IslandQuest, NoButtonOrTapLosesTheHopAndTheSeventhIslandPaysOnceHoweverIt
         TapAnywhere,
         CloseBeforeTheHopThenCollect,
         QuitTheGame,
+        QuitBeforeTheHop,
+        QuitDuringTheHop,
     };
-    for (Leave leave :
-         {Leave::CollectButton, Leave::TapAnywhere, Leave::CloseBeforeTheHopThenCollect, Leave::QuitTheGame})
+    for (Leave leave : {Leave::CollectButton, Leave::TapAnywhere, Leave::CloseBeforeTheHopThenCollect,
+                        Leave::QuitTheGame, Leave::QuitBeforeTheHop, Leave::QuitDuringTheHop})
     {
         SCOPED_TRACE(static_cast<int>(leave));
         UserData::SetTutorialIM(1);
         Home();
         UserData::LoadIslandQuestTime();
         BackFromAWin(6, 20);
+        if (leave == Leave::QuitBeforeTheHop || leave == Leave::QuitDuringTheHop)
+        {
+            // A hop earned is a hop had, and its prize paid, even when the game goes first.
+            if (leave == Leave::QuitDuringTheHop)
+                Run("wait 2.5");
+            const int cash = UserData::I()->Cash();
+            Restart();
+            EXPECT_EQ(UserData::GetIslandQuestStatus(), 2);
+            EXPECT_EQ(UserData::GetIslandQuestIndex(), 0);
+            EXPECT_GE(Entrants(), 5);
+            EXPECT_LE(Entrants(), 10);
+            EXPECT_EQ(UserData::I()->Cash(), cash + 5000 / Entrants());
+            continue;
+        }
         if (leave == Leave::CloseBeforeTheHopThenCollect)
         {
             // Every way out is held while the hop is owed and while it runs.
@@ -507,6 +523,8 @@ TEST_F(IslandQuest, NoButtonOrTapLosesTheHopAndTheSeventhIslandPaysOnceHoweverIt
             Run("tap 270 100");
             Run("tap 270 100");
             break;
+        case Leave::QuitBeforeTheHop:
+        case Leave::QuitDuringTheHop:
         case Leave::QuitTheGame:
             Restart();
             EXPECT_EQ(UserData::I()->Cash(), cash + share);

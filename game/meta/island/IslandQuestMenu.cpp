@@ -70,12 +70,16 @@ void IslandQuestMenu::OnEnable()
     if (auto views = UIManager::I())
         views->RootCanvas().SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     // A prize still owed when the game quits is paid while the profile can still save it.
-    World::Current().OnAboutToQuit.Subscribe(this, [this] { PayOwed(); });
+    World::Current().OnAboutToQuit.Subscribe(this, [this] {
+        SettleHop();
+        PayOwed();
+    });
 }
 
 void IslandQuestMenu::OnDisable()
 {
     World::Current().OnAboutToQuit.Unsubscribe(this);
+    SettleHop();
     PayOwed();
     if (auto dispatcher = UpdateManager::Instance())
         dispatcher->Unregister(this);
@@ -168,6 +172,7 @@ void IslandQuestMenu::OnStart()
             // Back from a won stage: the hop is owed from now, so nothing may leave before it.
             _action = true;
             _hopping = true;
+            _hopStep = HopStep::Owed;
             Tweens::Sequence(*this).AppendInterval(0.5f).AppendCallback([this] { StartHop(); });
             Tweens::Sequence(*this).AppendInterval(5).AppendCallback([this] { Show(TapToContinue, true); });
         }
@@ -281,6 +286,8 @@ void IslandQuestMenu::StartHop()
 {
     _action = true;
     _hopping = true;
+    if (_hopStep == HopStep::None || _hopStep == HopStep::Settled)
+        _hopStep = HopStep::Owed;
     StartRoutine(JumpToIsland(this));
 }
 
@@ -289,11 +296,7 @@ Routine IslandQuestMenu::JumpToIsland(IslandQuestMenu* self)
     self->_action = true;
     self->_hopping = true;
     const Vector2 centre = Mean(self->_playerList);
-    ++self->_islandIdx;
-    self->_removeIdx = self->_islandIdx;
-    if (self->_islandIdx > LastIsland)
-        self->_islandIdx = 0;
-    UserData::SetIslandQuestIndex(self->_islandIdx);
+    self->AdvanceIsland();
 
     Vector2 target(0);
     std::vector<Ref<Engine::RectTransform>> fallPoints;
@@ -348,15 +351,9 @@ Routine IslandQuestMenu::JumpToIsland(IslandQuestMenu* self)
     }
     co_await WaitSeconds(1);
 
-    auto ids = UserData::GetIslandQuestIDs();
-    const int before = static_cast<int>(ids.size());
-    int after = before;
-    if (self->_removeIdx < LastIsland)
-        after = before - std::min(Engine::Rng().Range(8, 15), before);
-    else
-        after = std::min(Engine::Rng().Range(5, 11), before);
-    ids.resize(static_cast<std::size_t>(std::max(after, 0)));
-    UserData::SetIslandQuestIDs(ids);
+    const int before = static_cast<int>(UserData::GetIslandQuestIDs().size());
+    self->DropEntrants();
+    const int after = static_cast<int>(UserData::GetIslandQuestIDs().size());
     if (auto* label = self->LblCount.Get())
     {
         auto shown = std::make_shared<float>(static_cast<float>(before));
@@ -428,18 +425,15 @@ void IslandQuestMenu::PlayFailAnim(Engine::RectTransform& token, float delay)
 Routine IslandQuestMenu::CheckForWin(IslandQuestMenu* self)
 {
     if (self->_islandIdx != LastIsland)
+    {
+        self->SettleWin();
         co_return;
+    }
     Show(self->CoinFxObject, true);
     if (self->BtnCloseWin)
         self->BtnCloseWin->Transform().SetLocalScale(Vector3(0));
-    self->_islandIdx = 0;
-    UserData::SetIslandQuestIndex(0);
-    UserData::SetIslandQuestStatus(2);
-    UserData::SetIslandQuestTime();
-
+    self->SettleWin();
     const int n = static_cast<int>(UserData::GetIslandQuestIDs().size());
-    self->_reward = n > 0 ? Prize / n : 0;
-    self->_owed = self->_reward;
     if (self->LblReward)
         self->LblReward->SetText(Engine::Format("{0}", self->_reward));
     for (std::size_t i = 0; i < self->LblRemaining.size(); ++i)
@@ -486,6 +480,60 @@ void IslandQuestMenu::OnCloseWin()
     Tweens::Sequence(*this).AppendInterval(2).AppendCallback([this] { MoveToScene(); });
 }
 
+void IslandQuestMenu::AdvanceIsland()
+{
+    if (_hopStep != HopStep::Owed)
+        return;
+    _hopStep = HopStep::Moved;
+    ++_islandIdx;
+    _removeIdx = _islandIdx;
+    if (_islandIdx > LastIsland)
+        _islandIdx = 0;
+    UserData::SetIslandQuestIndex(_islandIdx);
+}
+
+void IslandQuestMenu::DropEntrants()
+{
+    if (_hopStep != HopStep::Moved)
+        return;
+    _hopStep = HopStep::Dropped;
+    auto ids = UserData::GetIslandQuestIDs();
+    const int before = static_cast<int>(ids.size());
+    int after = before;
+    if (_removeIdx < LastIsland)
+        after = before - std::min(Engine::Rng().Range(8, 15), before);
+    else
+        after = std::min(Engine::Rng().Range(5, 11), before);
+    ids.resize(static_cast<std::size_t>(std::max(after, 0)));
+    UserData::SetIslandQuestIDs(ids);
+}
+
+void IslandQuestMenu::SettleWin()
+{
+    if (_hopStep != HopStep::Dropped)
+        return;
+    _hopStep = HopStep::Settled;
+    if (_islandIdx != LastIsland)
+        return;
+    _islandIdx = 0;
+    UserData::SetIslandQuestIndex(0);
+    UserData::SetIslandQuestStatus(2);
+    UserData::SetIslandQuestTime();
+    const int n = static_cast<int>(UserData::GetIslandQuestIDs().size());
+    _reward = n > 0 ? Prize / n : 0;
+    _owed = _reward;
+}
+
+void IslandQuestMenu::SettleHop()
+{
+    // A hop that was earned but cut short by the game going away still counts in full.
+    if (_hopStep == HopStep::None)
+        return;
+    AdvanceIsland();
+    DropEntrants();
+    SettleWin();
+}
+
 void IslandQuestMenu::PayOwed()
 {
     if (_owed <= 0)
@@ -525,7 +573,8 @@ void IslandQuestMenu::OnUpdate()
         }
     }
     // A tester's shortcut to the next island; in a player's hands it would give the prize away.
-    if (Engine::Application::IsDevelopmentBuild() && Engine::Input::GetKeyDown(Engine::KeyCode::Space) && !_action)
+    if (Engine::Application::IsDevelopmentBuild() && Engine::Input::GetKeyDown(Engine::KeyCode::Space) && !_action &&
+        !_hopping)
         StartHop();
     if (!_counting)
         return;

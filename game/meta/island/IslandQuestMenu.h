@@ -84,6 +84,11 @@ private:
     void OnCloseWin();
     void ShowSubTutorial(int index);
     void PayOwed();
+    // The stored effects of a hop, each taken once: the next island, the drop-outs, the win.
+    void AdvanceIsland();
+    void DropEntrants();
+    void SettleWin();
+    void SettleHop();
     void Jump(Engine::RectTransform& token, Vector2 target, float arc, float delay, std::function<void()> done);
 
     Engine::DateTime _endTime;
@@ -95,6 +100,15 @@ private:
     // A hop is owed (the screen came back from a won stage) or running.
     bool _hopping = false;
     bool _paying = false;
+    enum class HopStep
+    {
+        None,
+        Owed,
+        Moved,
+        Dropped,
+        Settled,
+    };
+    HopStep _hopStep = HopStep::None;
     int _reward = 0;
     // The prize won but not yet handed over.
     int _owed = 0;
