@@ -2,6 +2,7 @@
 #include "content/Settings.h"
 #include "content/audio/GameSounds.h"
 #include "content/kit/Fonts.h"
+#include "content/scenes/IslandScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/views/Views.h"
 #include "content/views/meta/MetaViews.h"
@@ -128,5 +129,6 @@ void RegisterScenes()
     Engine::SceneManager::Register(ConsentScene, BuildConsentScene);
     Engine::SceneManager::Register("Main", BuildMainScene);
     Engine::SceneManager::Register(MainManager::BattleScene, BuildBattleScene);
+    Engine::SceneManager::Register(MainManager::IslandScene, BuildIslandScene);
 }
 }

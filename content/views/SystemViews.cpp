@@ -4,6 +4,7 @@
 #include "content/views/bonus/BonusViews.h"
 #include "content/views/chest/ChestViews.h"
 #include "content/views/dev/DevViews.h"
+#include "content/views/island/IslandViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/ranking/RankingViews.h"
@@ -82,5 +83,6 @@ void RegisterViews()
     RegisterRankingViews();
     RegisterBonusViews();
     RegisterChestViews();
+    RegisterIslandViews();
 }
 }

@@ -118,6 +118,7 @@ Routine MainManager::CRStart(MainManager* self)
         Views().Close("HomeMenu", true);
         Views().Open("RankingResultMenu");
     }
+    self->StartRoutine(SceneUtils::CRLoadSceneAsync(std::string(IslandScene), true, false));
 }
 
 Routine MainManager::CRStartGame()

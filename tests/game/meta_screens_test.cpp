@@ -217,7 +217,9 @@ TEST_F(MetaScreens, AWinDuringTheIslandEventPaysAndReturnsToTheIsland)
     Run("tap HomeButton");
     Run("wait 3.5");
     EXPECT_EQ(User().Cash(), cash + 460);
-    EXPECT_TRUE(UserData::ShowIsland);
+    // The island screen opens and takes the flag for its hop.
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("IslandQuestMenu"));
+    EXPECT_FALSE(UserData::ShowIsland);
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
     EXPECT_EQ(UserData::GetIslandQuestStatus(), 1) << "a win leaves the event running";
@@ -391,7 +393,9 @@ TEST_F(MetaScreens, LosingEndsTheStreakAndAFailedIslandEventGoesBackToTheIsland)
     Run("tap RetryButton");
     Run("wait 0.5");
     EXPECT_EQ(UserData::GetIslandQuestStatus(), 3);
-    EXPECT_TRUE(UserData::ShowIsland);
+    // The island screen opens and takes the flag: it shows the failure, with no hop.
+    EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("IslandQuestMenu"));
+    EXPECT_FALSE(UserData::ShowIsland);
     EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("LoseMenu"));
     const double hours = (UserData::LoadIslandQuestTime() - Engine::DateTime::UtcNow()).TotalHours();
     EXPECT_NEAR(hours, 3, 0.01);

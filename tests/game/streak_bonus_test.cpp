@@ -157,6 +157,7 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     UserData::SetTutorialRoulette(RouletteController::TutorialDone);
     UserData::SetTutorialDaily(1);
     UserData::SetTutorialMission(1);
+    UserData::SetTutorialQuest(1);
     OpenHome(30);
     auto meter = Meter();
     ASSERT_TRUE(meter);
@@ -168,12 +169,12 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     Shot("streak-home");
     Run("tap StreakButton");
     Run("wait 0.5");
-    EXPECT_TRUE(Active("HelpUI"));
+    EXPECT_TRUE(Active("StreakPopups/HelpUI"));
     EXPECT_FALSE(Active("TutorialSuper"));
     Shot("streak-help");
     Run("tap HelpUIClose");
     Run("wait 0.3");
-    EXPECT_FALSE(Active("HelpUI"));
+    EXPECT_FALSE(Active("StreakPopups/HelpUI"));
 
     // The tenth win.
     Sail();
@@ -182,7 +183,7 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     WinStage();
     EXPECT_EQ(UserData::GetWinStreak(), 11) << "the tenth win is announced at home and the bonus is ready";
     meter = Meter();
-    EXPECT_TRUE(Active("ReadyUI"));
+    EXPECT_TRUE(Active("StreakPopups/ReadyUI"));
     EXPECT_EQ(meter->CountLbl->Text(), "10/10");
     EXPECT_FLOAT_EQ(meter->Frame->FillAmount(), 1);
     EXPECT_TRUE(meter->Fx->Enabled()) << "a full meter glows";
@@ -190,13 +191,13 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     Shot("streak-ready");
     Run("tap ReadyUIClose");
     Run("wait 0.3");
-    EXPECT_FALSE(Active("ReadyUI"));
+    EXPECT_FALSE(Active("StreakPopups/ReadyUI"));
 
     // A restart keeps the bonus; the ready popup is not shown twice.
     Restart();
     EXPECT_EQ(UserData::GetWinStreak(), 11);
     ASSERT_TRUE(Shown("HomeMenu"));
-    EXPECT_FALSE(Active("ReadyUI"));
+    EXPECT_FALSE(Active("StreakPopups/ReadyUI"));
     EXPECT_FALSE(Active("TutorialSuper"));
     EXPECT_EQ(Meter()->CountLbl->Text(), "10/10");
 
@@ -240,13 +241,13 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     if (!Shown("HomeMenu"))
         OpenHome(UserData::I()->LevelIndex());
     EXPECT_EQ(UserData::GetWinStreak(), 0);
-    EXPECT_TRUE(Active("FailUI"));
+    EXPECT_TRUE(Active("StreakPopups/FailUI"));
     EXPECT_EQ(Meter()->CountLbl->Text(), "0/10");
     Shot("streak-lost");
     Run("tap FailUIClose");
     Run("wait 0.3");
     OpenHome(UserData::I()->LevelIndex());
-    EXPECT_FALSE(Active("FailUI")) << "told once";
+    EXPECT_FALSE(Active("StreakPopups/FailUI")) << "told once";
 }
 
 TEST_F(StreakBonus, BelowStageThirtyOneTheMeterHidesAndTheBonusWaits)
@@ -255,14 +256,14 @@ TEST_F(StreakBonus, BelowStageThirtyOneTheMeterHidesAndTheBonusWaits)
     OpenHome(29);
     ASSERT_TRUE(Meter());
     EXPECT_FALSE(Active("StreakButton"));
-    EXPECT_FALSE(Active("ReadyUI"));
+    EXPECT_FALSE(Active("StreakPopups/ReadyUI"));
     EXPECT_EQ(UserData::GetWinStreak(), 10);
     EXPECT_EQ(UserData::GetTutorialSuper(), 0);
 
     UserData::SetWinStreak(15);
     OpenHome(40);
     EXPECT_EQ(Meter()->CountLbl->Text(), "10/10") << "the meter stops at ten";
-    EXPECT_FALSE(Active("ReadyUI"));
+    EXPECT_FALSE(Active("StreakPopups/ReadyUI"));
     EXPECT_EQ(UserData::GetWinStreak(), 15);
 }
 
@@ -271,8 +272,8 @@ TEST_F(StreakBonusJa, ThePopupsSpeakThePlayersLanguage)
     UserData::SetWinStreak(10);
     UserData::ShowTornadoFail = true;
     OpenHome(33);
-    EXPECT_TRUE(Active("ReadyUI"));
-    EXPECT_TRUE(Active("FailUI"));
+    EXPECT_TRUE(Active("StreakPopups/ReadyUI"));
+    EXPECT_TRUE(Active("StreakPopups/FailUI"));
     Run("tap FailUIClose");
     Run("wait 0.5");
     Shot("streak-ready");

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "content/views/chest/ChestViews.h"
+#include "content/views/island/IslandViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/map/MapViews.h"
 #include "content/views/missions/DailyViews.h"
@@ -343,7 +344,8 @@ Ref<SceneObject> BuildHomeMenu()
         {"MissionsButton", "missions", "Missions", 12, true, WireMissionsButton},
         {"RouletteButton", "wheel", "Spin", 15, true, WireRouletteButton},
         {"ChestsButton", "chest", "Chests", 14, true, WireChestsButton},
-        {"IslandButton", "island", "Island", 25, false, nullptr},
+        {"IslandButton", "island", "Island", 25, false,
+         [](Engine::Button& button, HomeMenu& home) { WireIslandButton(button, home); }},
         {"MapButton", "map", "Map", 0, false, [](Engine::Button& button, HomeMenu&) { WireMapButton(button); }},
         {"StreakButton", "flame", "Streak", 30, false,
          [](Engine::Button& button, HomeMenu& home) { WireStreakButton(button, home); }},
