@@ -558,6 +558,7 @@ TEST_F(MetaScreens, Pictures)
     {
         driver.reset();
         Start(language);
+        UserData::SetUserRanking(1);
         // The screens as they stand with no stage behind them.
         Engine::SceneManager::UnloadScene(MainManager::BattleScene);
         UIManager::I()->Close("GameplayMenu", true);
