@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <stdexcept>
 
 namespace Korvane
 {
@@ -522,7 +523,16 @@ Engine::DateTime UserData::LoadIslandQuestTime()
     long long binary = 0;
     auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (!text.empty() && error == std::errc() && rest == text.data() + text.size())
-        return Engine::DateTime::FromBinary(binary);
+    {
+        // A damaged entry that names no date at all counts as absent.
+        try
+        {
+            return Engine::DateTime::FromBinary(binary);
+        }
+        catch (const std::invalid_argument&)
+        {
+        }
+    }
     auto end = Engine::DateTime::UtcNow().AddHours(24);
     StoreString(EndTime, std::to_string(end.ToBinary()));
     return end;
