@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 
@@ -47,6 +48,16 @@ bool IsIPv4(const std::string& text)
         start = dot + 1;
     }
 }
+}
+
+bool IsTallPhone()
+{
+    return IsTallPhone(Engine::Input::ScreenWidth(), Engine::Input::ScreenHeight());
+}
+
+bool IsIpad()
+{
+    return IsIpad(Engine::Input::ScreenWidth(), Engine::Input::ScreenHeight());
 }
 
 bool IsTallPhone(int width, int height)

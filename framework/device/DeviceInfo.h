@@ -42,7 +42,10 @@ constexpr bool IsNoTracking()
 }
 
 // The screen's long side over its short side, in pixels: at least 2 is a tall phone, at most
-// 1.775 a tablet-like screen (a square one included).
+// 1.775 a tablet-like screen (a square one included). The forms without arguments read the
+// screen the game runs on.
+bool IsTallPhone();
+bool IsIpad();
 bool IsTallPhone(int width, int height);
 bool IsIpad(int width, int height);
 

@@ -5,7 +5,9 @@
 
 void Authentication::OnCreate()
 {
-    KeyName = std::string("AgeVerificationTalvek_") + Engine::Application::ProductName;
+    // Appended rather than concatenated, which g++ 12 at -O2 misreads as an overflow.
+    KeyName = "AgeVerificationTalvek_";
+    KeyName += Engine::Application::ProductName;
     if (Engine::Preferences::HasKey(KeyName))
     {
         MoveScene();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <stdexcept>
 
 namespace Korvane
 {
@@ -322,14 +323,14 @@ void UserData::SetRating(int stage, int rating)
 {
     if (rating <= GetRating(stage))
         return;
-    auto key = fmt::format("STAGE_RATING_{}_{}", stage, GetGameMode());
+    auto key = fmt::format("{}{}_{}", STAGE_RATING_, stage, GetGameMode());
     Log::Info(key);
     StoreInt(key, rating);
 }
 
 int UserData::GetRating(int stage)
 {
-    auto key = fmt::format("STAGE_RATING_{}_{}", stage, GetGameMode());
+    auto key = fmt::format("{}{}_{}", STAGE_RATING_, stage, GetGameMode());
     Log::Info(key);
     return GetInt(key, 0);
 }
@@ -344,66 +345,66 @@ int UserData::GetRating(int stage)
         return GetInt(Key, Default);                                                                                   \
     }
 
-KORVANE_INT_ENTRY(TutorialIM, "SHOW_TUTORIAL_IM", 0)
-KORVANE_INT_ENTRY(TutorialSuper, "SHOW_TUTORIAL_SUPER", 0)
-KORVANE_INT_ENTRY(TutorialAmmo, "SHOW_TUTORIAL_AMMO", 0)
-KORVANE_INT_ENTRY(TutorialGacha, "SHOW_TUTORIAL_GACHA", 0)
-KORVANE_INT_ENTRY(TutorialRoulette, "SHOW_TUTORIAL_ROULETTE", 0)
-KORVANE_INT_ENTRY(TutorialQuest, "SHOW_TUTORIAL_QUEST", 0)
-KORVANE_INT_ENTRY(TutorialMission, "SHOW_TUTORIAL_MISSION", 0)
-KORVANE_INT_ENTRY(TutorialDaily, "DAILY_TUTORIAL_STEP", 0)
-KORVANE_INT_ENTRY(UnlockAmmo, "UNLOCK_AMMO", 0)
-KORVANE_INT_ENTRY(GameMode, "GAME_MODE", 0)
-KORVANE_INT_ENTRY(GameModeTutorial, "GAME_MODE_TUTORIAL", 0)
-KORVANE_INT_ENTRY(HardMode, "HARD_MODE", 0)
-KORVANE_INT_ENTRY(TestMode, "TEST_MODE", 1)
-KORVANE_INT_ENTRY(DataMode, "DATA_MODE", -1)
-KORVANE_INT_ENTRY(DataValue, "DATA_VALUE", 16)
-KORVANE_INT_ENTRY(LivesCountdown, "LIVES_COUNTDOWN", 900)
-KORVANE_INT_ENTRY(UserRanking, "PLAYER_RANK", 999)
-KORVANE_INT_ENTRY(ClearStage, "CLEAR_STAGE", 0)
-KORVANE_INT_ENTRY(SelectedShip, "SELECTED_SHIP", 4)
-KORVANE_INT_ENTRY(HP, "CURRENT_HP", 1000)
-KORVANE_INT_ENTRY(IslandQuestIndex, "ISLAND_QUEST_INDEX", 0)
-KORVANE_INT_ENTRY(IslandQuestStatus, "ISLAND_QUEST_STATUS", 0)
-KORVANE_INT_ENTRY(IslandQuestPlayer, "ISLAND_QUEST_PLAYER", 100)
-KORVANE_INT_ENTRY(WinStreak, "WIN_STREAK", 0)
+KORVANE_INT_ENTRY(TutorialIM, SHOW_TUTORIAL_IM, 0)
+KORVANE_INT_ENTRY(TutorialSuper, SHOW_TUTORIAL_SUPER, 0)
+KORVANE_INT_ENTRY(TutorialAmmo, SHOW_TUTORIAL_AMMO, 0)
+KORVANE_INT_ENTRY(TutorialGacha, SHOW_TUTORIAL_GACHA, 0)
+KORVANE_INT_ENTRY(TutorialRoulette, SHOW_TUTORIAL_ROULETTE, 0)
+KORVANE_INT_ENTRY(TutorialQuest, SHOW_TUTORIAL_QUEST, 0)
+KORVANE_INT_ENTRY(TutorialMission, SHOW_TUTORIAL_MISSION, 0)
+KORVANE_INT_ENTRY(TutorialDaily, DAILY_TUTORIAL_STEP, 0)
+KORVANE_INT_ENTRY(UnlockAmmo, UNLOCK_AMMO, 0)
+KORVANE_INT_ENTRY(GameMode, GAME_MODE, 0)
+KORVANE_INT_ENTRY(GameModeTutorial, GAME_MODE_TUTORIAL, 0)
+KORVANE_INT_ENTRY(HardMode, HARD_MODE, 0)
+KORVANE_INT_ENTRY(TestMode, TEST_MODE, 1)
+KORVANE_INT_ENTRY(DataMode, DATA_MODE, -1)
+KORVANE_INT_ENTRY(DataValue, DATA_VALUE, 16)
+KORVANE_INT_ENTRY(LivesCountdown, LIVES_COUNTDOWN, 900)
+KORVANE_INT_ENTRY(UserRanking, PLAYER_RANK, 999)
+KORVANE_INT_ENTRY(ClearStage, CLEAR_STAGE, 0)
+KORVANE_INT_ENTRY(SelectedShip, SELECTED_SHIP, 4)
+KORVANE_INT_ENTRY(HP, CURRENT_HP, 1000)
+KORVANE_INT_ENTRY(IslandQuestIndex, ISLAND_QUEST_INDEX, 0)
+KORVANE_INT_ENTRY(IslandQuestStatus, ISLAND_QUEST_STATUS, 0)
+KORVANE_INT_ENTRY(IslandQuestPlayer, ISLAND_QUEST_PLAYER, 100)
+KORVANE_INT_ENTRY(WinStreak, WIN_STREAK, 0)
 #undef KORVANE_INT_ENTRY
 
 void UserData::SetUpgradeLevel(int type, int level)
 {
-    StoreInt("UPGRAGE_AMMO_" + std::to_string(type), level);
+    StoreInt(UPGRAGE_AMMO_ + std::to_string(type), level);
     ReportFirebase("level_up");
 }
 
 int UserData::GetUpgradeLevel(int type)
 {
-    return GetInt("UPGRAGE_AMMO_" + std::to_string(type), 0);
+    return GetInt(UPGRAGE_AMMO_ + std::to_string(type), 0);
 }
 
 void UserData::SetStagePlayCount(int level, int count)
 {
-    StoreInt("STAGE_PLAY_COUNT_" + std::to_string(level), count);
+    StoreInt(STAGE_PLAY_COUNT_ + std::to_string(level), count);
 }
 
 int UserData::GetStagePlayCount(int level)
 {
-    return GetInt("STAGE_PLAY_COUNT_" + std::to_string(level), 0);
+    return GetInt(STAGE_PLAY_COUNT_ + std::to_string(level), 0);
 }
 
 void UserData::SetStageVideoCount(int level, int count)
 {
-    StoreInt("STAGE_VIDEO_COUNT_" + std::to_string(level), count);
+    StoreInt(STAGE_VIDEO_COUNT_ + std::to_string(level), count);
 }
 
 int UserData::GetStageVideoCount(int level)
 {
-    return GetInt("STAGE_VIDEO_COUNT_" + std::to_string(level), 0);
+    return GetInt(STAGE_VIDEO_COUNT_ + std::to_string(level), 0);
 }
 
 void UserData::SetLives(int count)
 {
-    StoreInt("LIVES_COUNT", count);
+    StoreInt(LIVES_COUNT, count);
     OnLiveChange();
     if (count == 0)
         ReportBusiness("energy_depleted", 0);
@@ -411,18 +412,18 @@ void UserData::SetLives(int count)
 
 int UserData::GetLives()
 {
-    return GetInt("LIVES_COUNT", 5);
+    return GetInt(LIVES_COUNT, 5);
 }
 
 void UserData::SaveNames(const std::vector<std::string>& names)
 {
     nlohmann::ordered_json json{{"Names", names}};
-    StoreString("RANKING_NAMES", json.dump());
+    StoreString(RANKING_NAMES, json.dump());
 }
 
 std::vector<std::string> UserData::LoadNames()
 {
-    auto json = nlohmann::json::parse(GetString("RANKING_NAMES", ""), nullptr, false);
+    auto json = nlohmann::json::parse(GetString(RANKING_NAMES, ""), nullptr, false);
     std::vector<std::string> names;
     if (json.is_discarded() || !json.is_object() || !json.contains("Names") || !json["Names"].is_array())
         return names;
@@ -453,33 +454,33 @@ std::vector<int> UserData::LoadRankingFromPrefs(const std::string& key)
 
 void UserData::SetObjectStatus(int id, int value)
 {
-    StoreInt("OBJECT_STATUS_" + std::to_string(id), value);
+    StoreInt(OBJECT_STATUS_ + std::to_string(id), value);
 }
 
 int UserData::GetObjectStatus(int id)
 {
-    return id == 4 ? 1 : GetInt("OBJECT_STATUS_" + std::to_string(id), 0);
+    return id == 4 ? 1 : GetInt(OBJECT_STATUS_ + std::to_string(id), 0);
 }
 
 void UserData::SetObjectVideoCount(int id, int value)
 {
-    StoreInt("OBJECT_VIDEO_COUNT" + std::to_string(id), value);
+    StoreInt(OBJECT_VIDEO_COUNT + std::to_string(id), value);
 }
 
 int UserData::GetObjectVideoCount(int id)
 {
-    return GetInt("OBJECT_VIDEO_COUNT" + std::to_string(id), 0);
+    return GetInt(OBJECT_VIDEO_COUNT + std::to_string(id), 0);
 }
 
 void UserData::SetReloadRate(float value)
 {
-    Engine::Preferences::SetFloat("CURRENT_RATE", value);
+    Engine::Preferences::SetFloat(CURRENT_RATE, value);
     Engine::Preferences::Save();
 }
 
 float UserData::GetReloadRate()
 {
-    return GetFloat("CURRENT_RATE", 2.0f);
+    return GetFloat(CURRENT_RATE, 2.0f);
 }
 
 void UserData::SaveList(const std::vector<int>& list, const std::string& key)
@@ -502,61 +503,70 @@ std::vector<int> UserData::LoadList(const std::string& key)
 
 void UserData::SetIslandQuestIDs(const std::vector<int>& ids)
 {
-    SaveList(ids, "ISLAND_QUEST_PLAYER");
+    SaveList(ids, ISLAND_QUEST_IDS);
 }
 
 std::vector<int> UserData::GetIslandQuestIDs()
 {
-    return LoadList("ISLAND_QUEST_PLAYER");
+    return LoadList(ISLAND_QUEST_IDS);
 }
 
 void UserData::SetIslandQuestTime()
 {
     auto end = Engine::DateTime::UtcNow().AddHours(3);
-    StoreString("EndTime", std::to_string(end.ToBinary()));
+    StoreString(EndTime, std::to_string(end.ToBinary()));
 }
 
 Engine::DateTime UserData::LoadIslandQuestTime()
 {
-    auto text = GetString("EndTime", "");
+    auto text = GetString(EndTime, "");
     long long binary = 0;
     auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (!text.empty() && error == std::errc() && rest == text.data() + text.size())
-        return Engine::DateTime::FromBinary(binary);
+    {
+        // A damaged entry that names no date at all counts as absent.
+        try
+        {
+            return Engine::DateTime::FromBinary(binary);
+        }
+        catch (const std::invalid_argument&)
+        {
+        }
+    }
     auto end = Engine::DateTime::UtcNow().AddHours(24);
-    StoreString("EndTime", std::to_string(end.ToBinary()));
+    StoreString(EndTime, std::to_string(end.ToBinary()));
     return end;
 }
 
 int UserData::FreeContinue()
 {
-    return GetInt("FREE_CONTINUE", 0);
+    return GetInt(FREE_CONTINUE, 0);
 }
 
 void UserData::SetFreeContinue(int value)
 {
-    StoreInt("FREE_CONTINUE", value);
+    StoreInt(FREE_CONTINUE, value);
 }
 
 int UserData::SE()
 {
-    return GetInt("SE_SETTING", 1);
+    return GetInt(SE_SETTING, 1);
 }
 
 void UserData::SetSE(int value)
 {
-    StoreInt("SE_SETTING", value);
+    StoreInt(SE_SETTING, value);
     OnSoundChange();
 }
 
 int UserData::BGM()
 {
-    return GetInt("BGM_SETTING", 1);
+    return GetInt(BGM_SETTING, 1);
 }
 
 void UserData::SetBGM(int value)
 {
-    StoreInt("BGM_SETTING", value);
+    StoreInt(BGM_SETTING, value);
     OnSoundChange();
 }
 
@@ -564,29 +574,29 @@ ChestData UserData::GetChestDate(ChestType type) const
 {
     bool normal = type == ChestType::Normal;
     ChestData data;
-    data.lastOpenTime = ReadDate(normal ? "NormalLastOpen" : "PremiumLastOpen");
-    data.dailyOpenCount = GetInt(normal ? "NormalDailyCount" : "PremiumDailyCount", 0);
+    data.lastOpenTime = ReadDate(normal ? NormalLastOpen : PremiumLastOpen);
+    data.dailyOpenCount = GetInt(normal ? NormalDailyCount : PremiumDailyCount, 0);
     return data;
 }
 
 void UserData::SaveChestData(const ChestData& normal, const ChestData& premium, const Engine::DateTime& reset)
 {
-    Engine::Preferences::SetString("NormalLastOpen", normal.lastOpenTime.ToString("o"));
-    Engine::Preferences::SetInt("NormalDailyCount", normal.dailyOpenCount);
-    Engine::Preferences::SetString("PremiumLastOpen", premium.lastOpenTime.ToString("o"));
-    Engine::Preferences::SetInt("PremiumDailyCount", premium.dailyOpenCount);
-    Engine::Preferences::SetString("LastResetDate", reset.ToString("o"));
+    Engine::Preferences::SetString(NormalLastOpen, normal.lastOpenTime.ToString("o"));
+    Engine::Preferences::SetInt(NormalDailyCount, normal.dailyOpenCount);
+    Engine::Preferences::SetString(PremiumLastOpen, premium.lastOpenTime.ToString("o"));
+    Engine::Preferences::SetInt(PremiumDailyCount, premium.dailyOpenCount);
+    Engine::Preferences::SetString(LastResetDate, reset.ToString("o"));
     Engine::Preferences::Save();
 }
 
 Engine::DateTime UserData::GetResetDay() const
 {
-    return ReadDate("LastResetDate");
+    return ReadDate(LastResetDate);
 }
 
 void UserData::ClearRankingData()
 {
-    for (auto key : {"CLEAR_STAGE", "RankingData", "RANKING_NAMES", "PLAYER_RANK"})
+    for (auto key : {CLEAR_STAGE, "RankingData", RANKING_NAMES, PLAYER_RANK})
         Engine::Preferences::DeleteKey(key);
     Engine::Preferences::Save();
 }

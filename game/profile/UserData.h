@@ -81,6 +81,52 @@ public:
     static constexpr int ISLAND_QUEST_LEVEL = 25;
     static constexpr int LIVES_COOLDOWN = 900;
 
+    // The keys of the preference entries; a key ending in an underscore is followed by a number.
+    static constexpr const char* STAGE_RATING_ = "STAGE_RATING_";
+    static constexpr const char* SHOW_TUTORIAL_IM = "SHOW_TUTORIAL_IM";
+    static constexpr const char* SHOW_TUTORIAL_SUPER = "SHOW_TUTORIAL_SUPER";
+    static constexpr const char* SHOW_TUTORIAL_AMMO = "SHOW_TUTORIAL_AMMO";
+    static constexpr const char* SHOW_TUTORIAL_GACHA = "SHOW_TUTORIAL_GACHA";
+    static constexpr const char* SHOW_TUTORIAL_ROULETTE = "SHOW_TUTORIAL_ROULETTE";
+    static constexpr const char* SHOW_TUTORIAL_QUEST = "SHOW_TUTORIAL_QUEST";
+    static constexpr const char* SHOW_TUTORIAL_MISSION = "SHOW_TUTORIAL_MISSION";
+    static constexpr const char* DAILY_TUTORIAL_STEP = "DAILY_TUTORIAL_STEP";
+    static constexpr const char* UNLOCK_AMMO = "UNLOCK_AMMO";
+    static constexpr const char* GAME_MODE = "GAME_MODE";
+    static constexpr const char* GAME_MODE_TUTORIAL = "GAME_MODE_TUTORIAL";
+    static constexpr const char* HARD_MODE = "HARD_MODE";
+    static constexpr const char* TEST_MODE = "TEST_MODE";
+    static constexpr const char* DATA_MODE = "DATA_MODE";
+    static constexpr const char* DATA_VALUE = "DATA_VALUE";
+    static constexpr const char* UPGRAGE_AMMO_ = "UPGRAGE_AMMO_";
+    static constexpr const char* STAGE_PLAY_COUNT_ = "STAGE_PLAY_COUNT_";
+    static constexpr const char* STAGE_VIDEO_COUNT_ = "STAGE_VIDEO_COUNT_";
+    static constexpr const char* LIVES_COUNT = "LIVES_COUNT";
+    static constexpr const char* LIVES_COUNTDOWN = "LIVES_COUNTDOWN";
+    static constexpr const char* PLAYER_RANK = "PLAYER_RANK";
+    static constexpr const char* RANKING_NAMES = "RANKING_NAMES";
+    static constexpr const char* CLEAR_STAGE = "CLEAR_STAGE";
+    static constexpr const char* NormalLastOpen = "NormalLastOpen";
+    static constexpr const char* PremiumLastOpen = "PremiumLastOpen";
+    static constexpr const char* NormalDailyCount = "NormalDailyCount";
+    static constexpr const char* PremiumDailyCount = "PremiumDailyCount";
+    static constexpr const char* LastResetDate = "LastResetDate";
+    static constexpr const char* OBJECT_STATUS_ = "OBJECT_STATUS_";
+    static constexpr const char* SELECTED_SHIP = "SELECTED_SHIP";
+    static constexpr const char* OBJECT_VIDEO_COUNT = "OBJECT_VIDEO_COUNT";
+    static constexpr const char* CURRENT_HP = "CURRENT_HP";
+    static constexpr const char* CURRENT_RATE = "CURRENT_RATE";
+    static constexpr const char* ISLAND_QUEST_INDEX = "ISLAND_QUEST_INDEX";
+    static constexpr const char* ISLAND_QUEST_STATUS = "ISLAND_QUEST_STATUS";
+    static constexpr const char* ISLAND_QUEST_PLAYER = "ISLAND_QUEST_PLAYER";
+    // The entrants' avatar ids share the entrant count's key, which then holds the list.
+    static constexpr const char* ISLAND_QUEST_IDS = "ISLAND_QUEST_PLAYER";
+    static constexpr const char* WIN_STREAK = "WIN_STREAK";
+    static constexpr const char* EndTime = "EndTime";
+    static constexpr const char* FREE_CONTINUE = "FREE_CONTINUE";
+    static constexpr const char* SE_SETTING = "SE_SETTING";
+    static constexpr const char* BGM_SETTING = "BGM_SETTING";
+
     // ----- per-run state: back at these values when a run starts -----
     static inline int RealIndex = 0;
     static inline int TornadoNumber = 12;

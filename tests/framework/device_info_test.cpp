@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "tests/framework/FakePlatform.h"
 
@@ -42,6 +43,19 @@ TEST(DeviceFlags, ScreenShapesByTheRatioOfTheLongSideToTheShortOne)
         EXPECT_EQ(DeviceInfo::IsTallPhone(c.width, c.height), c.tall);
         EXPECT_EQ(DeviceInfo::IsIpad(c.width, c.height), c.ipad);
     }
+}
+
+TEST_F(Device, TheScreenShapeIsReadFromTheScreenTheGameRunsOn)
+{
+    Input::FeedScreenSize(1080, 2160);
+    EXPECT_TRUE(DeviceInfo::IsTallPhone());
+    EXPECT_FALSE(DeviceInfo::IsIpad());
+    Input::FeedScreenSize(2048, 1536);
+    EXPECT_FALSE(DeviceInfo::IsTallPhone());
+    EXPECT_TRUE(DeviceInfo::IsIpad());
+    Input::FeedScreenSize(1080, 1920);
+    EXPECT_FALSE(DeviceInfo::IsTallPhone());
+    EXPECT_FALSE(DeviceInfo::IsIpad());
 }
 
 TEST_F(Device, ReachabilityAndTheDevicesOwnIPv4Addresses)

@@ -10,6 +10,7 @@
 #include "game/meta/LoadoutMenu.h"
 #include "game/meta/WinMenu.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
 #include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
@@ -113,6 +114,20 @@ TEST_F(MetaFlow, TheFullLoadCostsTwoThousandAndTheBoostGrantsItsKind)
     EXPECT_EQ(UserData::I()->Counter(&UserData::SaveData::GA_Triple), 1);
     EXPECT_FALSE(ViewShown("BoostMenu")) << "one boost starts the stage";
     EXPECT_TRUE(ViewShown("GameplayMenu"));
+}
+
+TEST_F(MetaFlow, InHardModeEveryStageOffersTheBoostAfterTheLoadout)
+{
+    PlayStage(2);
+    ASSERT_TRUE(ViewShown("LoadoutMenu"));
+    UserData::SetGameMode(1);
+    MainManager::I()->ShowAmmunitation();
+    Run("wait 1");
+    UserData::SetGameMode(0);
+    EXPECT_FALSE(ViewShown("LoadoutMenu"));
+    EXPECT_TRUE(ViewShown("BoostMenu")) << "the third stage starts straight away in normal mode only";
+    ASSERT_TRUE(GameManager::I());
+    EXPECT_NE(GameManager::I()->CurState.Value(), EGameState::Playing);
 }
 
 TEST_F(MetaFlow, ABoostButtonNamedAfterAnyOtherNumberGrantsGuidedTorpedoes)

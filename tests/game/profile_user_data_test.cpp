@@ -261,6 +261,13 @@ TEST_F(Profile, ShipsIslandEventAndLives)
     EXPECT_EQ(UserData::LoadIslandQuestTime(), end);
     UserData::SetIslandQuestTime();
     EXPECT_NEAR((UserData::LoadIslandQuestTime() - before).TotalHours(), 3.0, 0.01);
+    for (auto damaged : {"4611686018427387903", "soon"})
+    {
+        SCOPED_TRACE(damaged);
+        Engine::Preferences::SetString("EndTime", damaged);
+        EXPECT_NEAR((UserData::LoadIslandQuestTime() - before).TotalHours(), 24.0, 0.01) << "read as absent";
+        EXPECT_NE(Engine::Preferences::GetString("EndTime", ""), damaged) << "and stored afresh";
+    }
 
     UserData::SetIslandQuestPlayer(100);
     UserData::SetIslandQuestIDs({3, 1, 4});
