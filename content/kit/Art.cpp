@@ -25,7 +25,7 @@ struct Piece
 };
 
 // Drawn at the size the screens show them at their largest, so nothing is scaled up.
-constexpr std::array<Piece, 42> Pieces{{
+constexpr std::array<Piece, 43> Pieces{{
     {"rounded", 128, 40},       {"rim", 128, 40},           {"shadow", 128, 56},
     {"gloss", 128, 40},         {"panel", 128, 44},         {"circle", 192, 0},
     {"ring", 192, 0},           {"coin", 160, 0},           {"gem", 160, 0},
@@ -40,6 +40,7 @@ constexpr std::array<Piece, 42> Pieces{{
     {"flame", 160, 0},          {"trophy", 160, 0},         {"sound", 128, 0},
     {"music", 128, 0},          {"plus", 128, 0},           {"scope", 512, 0},
     {"plane", 160, 0},          {"bullet", 160, 0},         {"missile", 192, 0},
+    {"submarine", 160, 0},
 }};
 
 struct Packed : Engine::WorldSystem

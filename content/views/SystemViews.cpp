@@ -3,6 +3,7 @@
 #include "content/views/battle/BattleViews.h"
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
+#include "content/views/submarine/SubmarineViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
@@ -72,5 +73,6 @@ void RegisterViews()
     RegisterMetaViews();
     RegisterUpgradeViews();
     RegisterMapMenuView();
+    RegisterSubmarineViews();
 }
 }

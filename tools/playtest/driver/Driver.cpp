@@ -12,6 +12,8 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
+#include "game/combat/submarine/PlayerControllerSubmarine.h"
+#include "game/combat/submarine/TorpedoLauncher.h"
 #include "game/combat/torpedo/PlayerController.h"
 #include "game/profile/UserData.h"
 #include "host/headless/OffscreenGl.h"
@@ -375,6 +377,10 @@ json Driver::Autoplay()
     float gain = 0.08f;
     bool zoomed = false;
     Korvane::EnemyController* target = nullptr;
+    if (auto manager = Korvane::GameManager::I();
+        manager && manager->LevelController() &&
+        manager->LevelController()->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
+        return AutoplaySubmarine();
     while (seconds() < limit && _host.Running())
     {
         if (ViewOpen("WinMenu"))
@@ -446,6 +452,102 @@ json Driver::Autoplay()
         auto fire = Engine::UiInspector::FindPressable("FireButton");
         if (!fire.object)
             return Fail("the battle screen shows no fire button");
+        Pointer("down", fire.position.x, height - fire.position.y);
+        Pointer("up", fire.position.x, height - fire.position.y);
+        _host.RunSeconds(0.3);
+    }
+    return answer("timeout");
+}
+
+json Driver::AutoplaySubmarine()
+{
+    constexpr double limit = 600;
+    float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
+    double started = Engine::Time::RealtimeSinceStartup();
+    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
+    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
+    // Degrees of turn and of tilt a pixel of drag gives, learnt from each drag.
+    float yawGain = 0.08f, pitchGain = 0.04f;
+    Korvane::EnemyController* target = nullptr;
+    while (seconds() < limit && _host.Running())
+    {
+        if (ViewOpen("WinMenu"))
+            return answer("win");
+        if (ViewOpen("LoseMenu"))
+            return answer("lose");
+        if (OfferShown())
+            return answer("offer");
+        auto manager = Korvane::GameManager::I();
+        auto rig = manager ? manager->CameraController() : nullptr;
+        auto level = manager ? manager->LevelController() : nullptr;
+        auto stage = manager ? manager->SubMarineController() : nullptr;
+        auto launcher = stage ? stage->TorpedoLauncher() : nullptr;
+        if (!manager || manager->CurState.Value() != Korvane::EGameState::Playing || !rig || !level || !launcher)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        auto eye = rig->Transform().Position();
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        {
+            target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() &&
+                    (!target || glm::length(enemy->Transform().Position() - eye) <
+                                    glm::length(target->Transform().Position() - eye)))
+                    target = enemy.Get();
+        }
+        if (!target)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        auto now = target->Transform().Position();
+        _host.RunSeconds(0.25);
+        auto after = target->Transform().Position();
+        auto velocity = (after - now) / 0.25f;
+        float travel = glm::length(after - eye) / launcher->torpedoSpeed;
+        auto to = after + velocity * travel - rig->Transform().Position();
+        float wantYaw = glm::degrees(std::atan2(to.x, to.z));
+        float wantPitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+        auto angles = rig->Transform().EulerAngles();
+        float yawError = SignedDegrees(wantYaw - angles.y);
+        float pitchError = SignedDegrees(wantPitch - SignedDegrees(angles.x));
+        // Along the hull there is room to spare; up and down it is only a few units high.
+        float range = std::max(glm::length(to), 1.0f);
+        float yawTolerance = std::max(0.8f, glm::degrees(std::atan(9.0f / range)));
+        constexpr float tolerance = 0.8f;
+        if (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance)
+        {
+            // One drag across the middle, short up and down so that it tilts rather than dives.
+            float dx = std::abs(yawError) > yawTolerance * 0.5f
+                           ? std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f)
+                           : 0;
+            float dy = std::abs(pitchError) > tolerance
+                           ? std::clamp(pitchError / pitchGain, -height * 0.08f, height * 0.08f)
+                           : 0;
+            float x = width / 2 - dx / 2, y = height * 0.45f - dy / 2;
+            float fromYaw = angles.y, fromPitch = SignedDegrees(angles.x);
+            Pointer("down", x, y);
+            constexpr int steps = 6;
+            for (int i = 1; i <= steps; ++i)
+                Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
+            Pointer("up", x + dx, y + dy);
+            _host.RunSeconds(0.9);
+            auto turned = rig->Transform().EulerAngles();
+            float yawTurned = SignedDegrees(turned.y - fromYaw);
+            float pitchTurned = SignedDegrees(SignedDegrees(turned.x) - fromPitch);
+            if (std::abs(dx) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * dx > 0)
+                yawGain = std::clamp(yawTurned / dx, 0.005f, 1.0f);
+            if (std::abs(dy) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * dy > 0)
+                pitchGain = std::clamp(pitchTurned / dy, 0.005f, 1.0f);
+            continue;
+        }
+        if (launcher->RemainCooldown() > 0 || manager->CurState.Value() != Korvane::EGameState::Playing)
+            continue;
+        auto fire = Engine::UiInspector::FindPressable("FireButton");
+        if (!fire.object)
+            return Fail("the submarine screen shows no fire button");
         Pointer("down", fire.position.x, height - fire.position.y);
         Pointer("up", fire.position.x, height - fire.position.y);
         _host.RunSeconds(0.3);

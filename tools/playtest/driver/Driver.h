@@ -36,6 +36,8 @@ private:
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);
     nlohmann::json Autoplay();
+    // The submarine stage: aims by dragging in both axes, fires with the fire button.
+    nlohmann::json AutoplaySubmarine();
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
