@@ -3,8 +3,11 @@
 // lost by the clock or by the last torpedo finishing, and leaves no long fog behind it.
 #include <unistd.h>
 
+#include "content/world/SkyLook.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
@@ -13,16 +16,19 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/HealthComponent.h"
 #include "game/combat/stage/GameManager.h"
+#include "game/combat/stage/StageLook.h"
 #include "game/combat/submarine/EnemySubmarine.h"
 #include "game/combat/submarine/GameplaySubmarineMenu.h"
 #include "game/combat/submarine/PlayerControllerSubmarine.h"
 #include "game/combat/submarine/TorpedoLauncher.h"
+#include "game/meta/WinMenu.h"
 #include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -134,7 +140,138 @@ TEST_F(Submarine, TheStageDivesThenIsWonByTorpedoesFromTheFireButtonAndPays)
     Run("wait 2");
     Shot("submarine-fight");
     auto result = Run("autoplay");
-    EXPECT_EQ(result["result"], "win") << result.dump() << Run("screen")["buttons"].dump();
+    EXPECT_EQ(result["result"], "win") << result.dump();
     EXPECT_TRUE(Shown("WinMenu"));
     EXPECT_FALSE(Shown("GameplaySubmarineMenu"));
+    EXPECT_EQ(UserData::I()->LevelIndex(), 11) << "the next stage is up";
+    BaseUIView* view = nullptr;
+    ASSERT_TRUE(UIManager::I()->IsSpecificViewShown("WinMenu", view));
+    auto win = dynamic_cast<WinMenu*>(view);
+    ASSERT_TRUE(win);
+    EXPECT_GT(win->_reward, 0);
+    const std::int64_t cash = UserData::I()->Cash();
+    Run("wait 1");
+    Shot("submarine-win");
+    Run("tap WinMenu/HomeButton");
+    Run("wait 5");
+    EXPECT_EQ(UserData::I()->Cash(), cash + win->_reward) << "the win pays";
+}
+
+TEST_F(Submarine, RunningOutOfTimeLosesAndClosesTheScreenAndTheLongFogEndsWithTheStage)
+{
+    PlayStage(15);
+    // The stage dresses its sky as every stage does, then stretches the fog for the deep.
+    auto& sky = *Content::SkyLooks()[static_cast<std::size_t>(StageLook::SkyIndex(15))];
+    const float fogStart = sky.fogStart, fogEnd = sky.fogEnd;
+    auto manager = GameManager::I();
+    ASSERT_EQ(Run("state")["stage"]["type"], "SubMarine");
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    EXPECT_NE(Engine::RenderSettings::FogEndDistance(), fogEnd) << "the stage's own fog";
+    auto menu = Menu();
+    auto timer = manager->SubMarineController()->TimerCounter();
+    EXPECT_EQ(menu->_timerRemainTMP->Text(), std::to_string(static_cast<int>(std::ceil(timer->RemainTime()))));
+    std::vector<EGameState> states;
+    manager->CurState.OnValueChanged.Subscribe([&](EGameState state) { states.push_back(state); });
+    timer->SetTimer(0.5f);
+    Run("wait 0.3");
+    EXPECT_EQ(menu->_timerRemainTMP->Text(), "1");
+    Run("wait 0.3");
+    EXPECT_EQ(states, std::vector<EGameState>{EGameState::Lose});
+    EXPECT_TRUE(Shown("LoseMenu"));
+    EXPECT_FALSE(Shown("GameplaySubmarineMenu")) << "the loss closes the stage's own screen";
+
+    Run("tap LoseMenu/RetryButton");
+    Run("wait 5");
+    EXPECT_FALSE(GameManager::I());
+    EXPECT_EQ(Engine::RenderSettings::FogStartDistance(), fogStart);
+    EXPECT_EQ(Engine::RenderSettings::FogEndDistance(), fogEnd) << "no long fog on the screens after the stage";
+    EXPECT_EQ(Engine::ShaderGlobals::Float("_CausticsWave1_Multiply").value_or(0), 0) << "nor caustics";
+}
+
+TEST_F(Submarine, TheLastTorpedoFinishingLosesAndTheFireButtonFollowsStockAndReload)
+{
+    PlayStage(17);
+    auto manager = GameManager::I();
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto launcher = manager->SubMarineController()->TorpedoLauncher();
+    auto menu = Menu();
+    struct Case
+    {
+        int stock;
+        bool red;
+    };
+    for (auto c : {Case{4, false}, Case{3, true}})
+    {
+        menu->PlayerController_OnRemainTorepdoChanged(c.stock);
+        EXPECT_EQ(menu->_torepdoRemainTMP->Text(), std::to_string(c.stock));
+        EXPECT_EQ(menu->_torepdoRemainTMP->Color().g, c.red ? 0.0f : 1.0f) << c.stock;
+    }
+
+    launcher->SetTorpedoCapacity(1);
+    std::vector<float> countdown;
+    launcher->RegisterTorpedoWeaponEvent(
+        &menu->Owner(), nullptr, [&](float t) { countdown.push_back(t); }, nullptr);
+    Run("tap FireButton");
+    EXPECT_EQ(launcher->RemainTorpedo(), 0);
+    EXPECT_EQ(launcher->RemainActiveTorpedo(), 1) << "still running";
+    ASSERT_FALSE(countdown.empty());
+    EXPECT_EQ(countdown.front(), launcher->reloadTime);
+    EXPECT_EQ(menu->_torepdoRemainTMP->Text(), "0");
+    EXPECT_FALSE(menu->_fireButton->Interactable());
+    EXPECT_NE(menu->_reloadTimerTMP->Text(), "Fire");
+    Run("wait 0.5");
+    Shot("submarine-running");
+    Run("wait 1.2");
+    EXPECT_LE(countdown.back(), 0) << "the countdown is told down to zero or below";
+    EXPECT_EQ(menu->_reloadTimerTMP->Text(), "Fire");
+    EXPECT_TRUE(menu->_fireButton->Interactable()) << "the end of the reload enables it, stock or not";
+    EXPECT_EQ(Run("state")["stage"]["state"], "Playing");
+    Run("tap FireButton");
+    EXPECT_EQ(launcher->RemainTorpedo(), 0) << "nothing left to fire";
+    Run("wait " + std::to_string(launcher->torpedoLifeSpan));
+    EXPECT_TRUE(Shown("LoseMenu")) << "out of torpedoes";
+    EXPECT_FALSE(Shown("GameplaySubmarineMenu"));
+}
+
+namespace
+{
+class SubmarineLook : public Submarine, public ::testing::WithParamInterface<int>
+{
+};
+}
+
+// Each level group has its own water, grade and fog; a shot of each shows them mid-stage.
+TEST_P(SubmarineLook, TheLevelGroupPicksTheWaterTheGradeAndTheFog)
+{
+    const int index = GetParam();
+    PlayStage(index);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto stage = GameManager::I()->SubMarineController();
+    const int look = PlayerControllerSubmarine::LookOf(index);
+    EXPECT_EQ(stage->Look(), look);
+    auto at = static_cast<std::size_t>(look);
+    EXPECT_EQ(stage->Water->material.water, stage->WaterMat[at].water);
+    EXPECT_EQ(stage->Post->grade.tint, stage->Profile[at].tint);
+    EXPECT_TRUE(stage->Post->grade.enabled);
+    Run("wait 1");
+    EXPECT_EQ(stage->Post->backgroundColour, Engine::Vector4(Engine::RenderSettings::FogColour(), 1))
+        << "under water the view clears to the fog";
+    Run("key K down");
+    Run("wait 0.6");
+    Run("key K up");
+    Run("wait 0.4");
+    Shot("submarine-look" + std::to_string(look));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, SubmarineLook, ::testing::Values(10, 15, 17, 27));
+
+TEST(SubmarineLooks, LevelIndicesMapToTheirGroup)
+{
+    struct Case
+    {
+        int index, look;
+    };
+    for (auto c : {Case{9, 3}, Case{10, 0}, Case{12, 0}, Case{13, 1}, Case{15, 1}, Case{16, 2}, Case{17, 2},
+                   Case{18, 3}, Case{0, 3}, Case{47, 3}})
+        EXPECT_EQ(PlayerControllerSubmarine::LookOf(c.index), c.look) << c.index;
 }

@@ -421,13 +421,22 @@ Engine::Ref<PlayerControllerSubmarine> BuildSubmarineController(std::vector<Engi
     auto boat = BuildSubmarineModel(false);
     boat->SetName("AnimSubmarine");
     boat->SetParent(root.Get(), false);
-    boat->transform.SetLocalPosition({0, -0.4f, 30});
+    boat->transform.SetLocalPosition({5, 0.3f, 32});
+    boat->transform.SetLocalEulerAngles({0, 18, 0});
 
     auto& launcher = root->AddComponent<TorpedoLauncher>();
     launcher.firingPoint_1 = Kit::Child(*eye, "Tube1", {-2.4f, -1.6f, 3});
     launcher.firingPoint_2 = Kit::Child(*eye, "Tube2", {2.4f, -1.6f, 3});
     launcher.torpedoPrefab = [] {
         auto torpedo = BuildTorpedo(TorpedoLook::Normal);
+        // Under water the wake is a thin stream of fine bubbles, not a band of foam.
+        for (auto& trail : torpedo->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        {
+            trail->size *= 0.3f;
+            trail->rateOverTime *= 0.6f;
+            trail->gravity = -0.15f;
+            trail->colour = {0.85f, 0.97f, 1.0f, 0.6f};
+        }
         torpedo->AddComponent<TorpedoComp>().damage = 400;
         return torpedo;
     };
