@@ -3,7 +3,10 @@
 // lost by the clock or by the last torpedo finishing, and leaves no long fog behind it.
 #include <unistd.h>
 
+#include "content/levels/Levels.h"
+#include "content/world/EffectLifetime.h"
 #include "content/world/SkyLook.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -274,4 +277,134 @@ TEST(SubmarineLooks, LevelIndicesMapToTheirGroup)
     for (auto c : {Case{9, 3}, Case{10, 0}, Case{12, 0}, Case{13, 1}, Case{15, 1}, Case{16, 2}, Case{17, 2},
                    Case{18, 3}, Case{0, 3}, Case{47, 3}})
         EXPECT_EQ(PlayerControllerSubmarine::LookOf(c.index), c.look) << c.index;
+}
+
+namespace
+{
+std::vector<TorpedoComp*> Running(const TorpedoLauncher& launcher)
+{
+    std::vector<TorpedoComp*> running;
+    for (auto& item : *launcher.TorpedoPool())
+        if (auto torpedo = item.Get())
+            running.push_back(torpedo);
+    return running;
+}
+}
+
+TEST_F(Submarine, TorpedoesClimbingThroughTheSurfaceRunFlatThereAndOnesAimedDownStayUnder)
+{
+    PlayStage(10);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto stage = GameManager::I()->SubMarineController();
+    auto launcher = stage->TorpedoLauncher();
+    auto& rig = stage->CameraControllerInstance()->Transform();
+
+    rig.SetRotation(Space::Euler(-30, 200, 0));
+    launcher->TryFiringTorpedo();
+    auto up = Running(*launcher);
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_FALSE(up[0]->isSurface);
+    launcher->TryFiringTorpedo();
+    EXPECT_EQ(launcher->RemainTorpedo(), launcher->torpedoCapacity - 1) << "not while reloading";
+    Run("wait 1.5");
+    EXPECT_TRUE(up[0]->isSurface);
+    EXPECT_NEAR(up[0]->Transform().Position().y, launcher->waterSurfaceHeight - TorpedoLauncher::SurfaceDraught, 1e-4);
+    auto flat = up[0]->Transform().EulerAngles();
+    EXPECT_NEAR(std::fmod(flat.x + 360, 360), 0, 1e-3) << "runs flat once surfaced";
+    EXPECT_NEAR(std::fmod(flat.y + 360, 360), 200, 1e-2) << "on its heading";
+
+    rig.SetRotation(Space::Euler(20, 160, 0));
+    launcher->TryFiringTorpedo();
+    auto all = Running(*launcher);
+    ASSERT_EQ(all.size(), 2u);
+    auto down = all[0] == up[0] ? all[1] : all[0];
+    float from = down->Transform().Position().y;
+    Run("wait 1");
+    EXPECT_FALSE(down->isSurface);
+    EXPECT_LT(down->Transform().Position().y, from - 10);
+}
+
+TEST_F(Submarine, AHitAmidshipsIsCriticalAndTheWreckSinksThenGoes)
+{
+    PlayStage(10);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto manager = GameManager::I();
+    auto stage = manager->SubMarineController();
+    auto launcher = stage->TorpedoLauncher();
+    auto level = manager->LevelController();
+    // The first boat of this stage lies still.
+    auto enemy = level->EnemyList().front();
+    auto boat = enemy->GetComponent<EnemySubmarine>();
+    ASSERT_TRUE(boat);
+    const int max = enemy->MaxHealth();
+    const int critical = static_cast<int>(boat->_criticalHitMaxHealthRatio * static_cast<float>(max));
+    auto centre = boat->CenterPosZeroY();
+    EXPECT_NEAR(boat->CriticalHitMaxDistance(), boat->_criticalHitZoneLengthRatio * 34 * 0.5f, 0.5f);
+    EXPECT_EQ(enemy->CalculateDamage(centre, 400), critical);
+    EXPECT_EQ(enemy->CalculateDamage(centre + Vector3(0, 0, 12), 400), 400) << "off the middle";
+
+    // Aim the tube that fires next at the middle of the hull.
+    auto tube = launcher->CurrentFiringPoint()->transform.Position();
+    auto middle = Vector3(centre.x, enemy->Transform().Position().y, centre.z);
+    auto to = middle - tube;
+    stage->CameraControllerInstance()->Transform().SetRotation(
+        Space::Euler(-glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))), glm::degrees(std::atan2(to.x, to.z)), 0));
+    launcher->TryFiringTorpedo();
+    Shot("submarine-aim");
+    Run("wait " + std::to_string(glm::length(to) / launcher->torpedoSpeed + 0.1f));
+    EXPECT_EQ(enemy->CurHealth(), max - critical);
+    EXPECT_TRUE(Engine::World::Current().FindObjectOfType<Content::EffectLifetime>()) << "the blast under water";
+    EXPECT_EQ(launcher->RemainActiveTorpedo(), launcher->torpedoCapacity - 1);
+    auto banner = Menu()->Owner().Find("PerfectShotUi");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->ActiveSelf()) << "the hit counts as critical";
+    Shot("submarine-hit");
+
+    // Killed without a path: the wreck 1 s later, gone 3 s after that.
+    auto wreck = enemy->Owner().Find("WreckFx");
+    enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
+    Run("wait 0.9");
+    EXPECT_FALSE(wreck->ActiveSelf());
+    Run("wait 0.2");
+    EXPECT_TRUE(wreck->ActiveSelf());
+    Run("wait 1");
+    Shot("submarine-wreck");
+    Run("wait 1.7");
+    EXPECT_TRUE(enemy->Owner().ActiveSelf());
+    Run("wait 0.4");
+    EXPECT_FALSE(enemy->Owner().ActiveSelf());
+    EXPECT_EQ(level->EnemyRemainCount(), level->TotalEnemyCount() - 1);
+}
+
+// Every boat of every submarine stage can be brought under the cross: the rig tilts far enough up
+// and down from the depth it dives to.
+TEST_F(Submarine, EveryBoatOfEveryStageIsWithinTheTilt)
+{
+    PlayStage(10);
+    Run("wait 2");
+    auto rig = GameManager::I()->SubMarineController()->CameraControllerInstance();
+    const float eye = rig->Transform().Position().y;
+    EXPECT_NEAR(eye, 4 - rig->_diveAmountAtStart, 1) << "the dive is over";
+    const float up = -rig->_minAngleVertical, down = rig->_maxAngleVertical;
+    int stages = 0;
+    for (auto& row : Content::Levels().levels)
+    {
+        if (row.type != LevelController::GamePlayType::SubMarine)
+            continue;
+        ++stages;
+        EXPECT_GE(row.submarines.size(), 2u);
+        EXPECT_GT(row.torpedoes, 2 * static_cast<int>(row.submarines.size()));
+        for (auto& boat : row.submarines)
+        {
+            auto path = Content::SubmarineCourse(boat);
+            for (auto& point : path.Points())
+            {
+                float pitch = -glm::degrees(std::atan2(point.y - eye, std::hypot(point.x, point.z)));
+                EXPECT_LT(pitch, down - 5);
+                EXPECT_GT(pitch, -up + 5);
+                EXPECT_GT(point.y, -70) << "above the sea bed";
+            }
+        }
+    }
+    EXPECT_EQ(stages, 6);
 }

@@ -434,7 +434,6 @@ Engine::Ref<PlayerControllerSubmarine> BuildSubmarineController(std::vector<Engi
         {
             trail->size *= 0.3f;
             trail->rateOverTime *= 0.6f;
-            trail->gravity = -0.15f;
             trail->colour = {0.85f, 0.97f, 1.0f, 0.6f};
         }
         torpedo->AddComponent<TorpedoComp>().damage = 400;
