@@ -24,6 +24,7 @@
 #include "game/combat/submarine/GameplaySubmarineMenu.h"
 #include "game/combat/submarine/PlayerControllerSubmarine.h"
 #include "game/combat/submarine/TorpedoLauncher.h"
+#include "game/combat/torpedo/Torpedo.h"
 #include "game/meta/WinMenu.h"
 #include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
@@ -337,28 +338,46 @@ TEST_F(Submarine, AHitAmidshipsIsCriticalAndTheWreckSinksThenGoes)
     auto boat = enemy->GetComponent<EnemySubmarine>();
     ASSERT_TRUE(boat);
     const int max = enemy->MaxHealth();
-    const int critical = static_cast<int>(boat->_criticalHitMaxHealthRatio * static_cast<float>(max));
+    const int raised = static_cast<int>(boat->_criticalHitMaxHealthRatio * static_cast<float>(max));
     auto centre = boat->CenterPosZeroY();
     EXPECT_NEAR(boat->CriticalHitMaxDistance(), boat->_criticalHitZoneLengthRatio * 34 * 0.5f, 0.5f);
-    EXPECT_EQ(enemy->CalculateDamage(centre, 400), critical);
+    EXPECT_EQ(enemy->CalculateDamage(centre, 400), raised);
     EXPECT_EQ(enemy->CalculateDamage(centre + Vector3(0, 0, 12), 400), 400) << "off the middle";
 
     // Aim the tube that fires next at the middle of the hull.
-    auto tube = launcher->CurrentFiringPoint()->transform.Position();
     auto middle = Vector3(centre.x, enemy->Transform().Position().y, centre.z);
-    auto to = middle - tube;
-    stage->CameraControllerInstance()->Transform().SetRotation(
-        Space::Euler(-glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))), glm::degrees(std::atan2(to.x, to.z)), 0));
+    auto to = middle - launcher->CurrentFiringPoint()->transform.Position();
+    auto Aim = [&](Vector3 tube) {
+        auto at = middle - tube;
+        return Space::Euler(-glm::degrees(std::atan2(at.y, std::hypot(at.x, at.z))),
+                            glm::degrees(std::atan2(at.x, at.z)), 0);
+    };
+    auto rig = stage->CameraControllerInstance();
+    rig->Transform().SetRotation(Aim(launcher->CurrentFiringPoint()->transform.Position()));
     launcher->TryFiringTorpedo();
     Shot("submarine-aim");
     Run("wait " + std::to_string(glm::length(to) / launcher->torpedoSpeed + 0.1f));
-    EXPECT_EQ(enemy->CurHealth(), max - critical);
+    EXPECT_EQ(enemy->CurHealth(), max - raised);
     EXPECT_TRUE(Engine::World::Current().FindObjectOfType<Content::EffectLifetime>()) << "the blast under water";
     EXPECT_EQ(launcher->RemainActiveTorpedo(), launcher->torpedoCapacity - 1);
     auto banner = Menu()->Owner().Find("PerfectShotUi");
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->ActiveSelf()) << "the hit counts as critical";
+    auto menu = Menu();
     Shot("submarine-hit");
+
+    // A rule that gives back the torpedo's own damage makes no critical hit, even amidships.
+    std::vector<bool> critical;
+    level->OnEnemyTookDamage.Subscribe(&menu->Owner(), [&](EnemyController*, int, bool c) { critical.push_back(c); });
+    boat->_criticalHitMaxHealthRatio = 0.5f;
+    boat->_maxHealth = 800;
+    enemy->Health()->currentHealth = max;
+    Run("wait 1");
+    rig->Transform().SetRotation(Aim(launcher->CurrentFiringPoint()->transform.Position()));
+    launcher->TryFiringTorpedo();
+    Run("wait " + std::to_string(glm::length(to) / launcher->torpedoSpeed + 0.1f));
+    EXPECT_EQ(enemy->CurHealth(), max - 400);
+    EXPECT_EQ(critical, std::vector<bool>{false});
 
     // Killed without a path: the wreck 1 s later, gone 3 s after that.
     auto wreck = enemy->Owner().Find("WreckFx");
@@ -407,4 +426,59 @@ TEST_F(Submarine, EveryBoatOfEveryStageIsWithinTheTilt)
         }
     }
     EXPECT_EQ(stages, 6);
+}
+
+TEST_F(SubmarineJa, TheDisplaySpeaksThePlayersLanguageWithNothingClipped)
+{
+    PlayStage(15);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto menu = Menu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->_reloadTimerTMP->Text(), "\u767a\u5c04");
+    Run("tap FireButton");
+    Run("wait 0.8");
+    Shot("submarine-fight");
+    for (auto& label : Run("screen")["texts"])
+        EXPECT_FALSE(label["overflow"].get<bool>()) << label.dump();
+    Run("wait 1");
+    EXPECT_EQ(menu->_reloadTimerTMP->Text(), "\u767a\u5c04") << "the ready word after a reload too";
+}
+
+// A torpedo of the surface stages striking a boat: amidships it takes the raised share of the hull
+// except on the first stage and after stage 11, where the torpedo's own damage holds; inside the
+// zone the hit is flagged critical either way.
+TEST_F(Submarine, ASurfaceTorpedoAmidshipsFollowsTheStageRule)
+{
+    PlayStage(10);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto level = GameManager::I()->LevelController();
+    auto enemy = level->EnemyList().front();
+    auto boat = enemy->GetComponent<EnemySubmarine>();
+    auto health = enemy->Health();
+    auto carrier = SceneObject::Create("SurfaceTorpedo");
+    carrier->SetActive(false);
+    auto& torpedo = carrier->AddComponent<Torpedo>();
+    torpedo._damage = 300;
+    std::vector<bool> critical;
+    level->OnEnemyTookDamage.Subscribe(carrier.Get(), [&](EnemyController*, int, bool c) { critical.push_back(c); });
+    const int raised = static_cast<int>(boat->_criticalHitMaxHealthRatio * static_cast<float>(boat->_maxHealth));
+    struct Case
+    {
+        int levelIndex;
+        float offset;
+        int damage;
+        bool critical;
+    };
+    for (auto c : {Case{5, 0, raised, true}, Case{12, 0, 300, true}, Case{0, 0, 300, true}, Case{5, 12, 300, false}})
+    {
+        UserData::I()->SetLevelIndex(c.levelIndex);
+        health->currentHealth = health->maxHealth;
+        carrier->transform.SetPosition(boat->CenterPosZeroY() + Vector3(0, 3, c.offset));
+        critical.clear();
+        boat->TakeDamage(torpedo);
+        EXPECT_EQ(health->currentHealth, health->maxHealth - c.damage) << c.levelIndex << " " << c.offset;
+        EXPECT_EQ(critical, std::vector<bool>{c.critical}) << c.levelIndex << " " << c.offset;
+    }
+    UserData::I()->SetLevelIndex(10);
+    Destroy(*carrier);
 }
