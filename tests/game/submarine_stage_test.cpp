@@ -152,13 +152,14 @@ TEST_F(Submarine, TheStageDivesThenIsWonByTorpedoesFromTheFireButtonAndPays)
     ASSERT_TRUE(UIManager::I()->IsSpecificViewShown("WinMenu", view));
     auto win = dynamic_cast<WinMenu*>(view);
     ASSERT_TRUE(win);
-    EXPECT_GT(win->_reward, 0);
+    const std::int64_t reward = win->_reward;
+    EXPECT_GT(reward, 0);
     const std::int64_t cash = UserData::I()->Cash();
     Run("wait 1");
     Shot("submarine-win");
     Run("tap WinMenu/HomeButton");
     Run("wait 5");
-    EXPECT_EQ(UserData::I()->Cash(), cash + win->_reward) << "the win pays";
+    EXPECT_EQ(UserData::I()->Cash(), cash + reward) << "the win pays";
 }
 
 TEST_F(Submarine, RunningOutOfTimeLosesAndClosesTheScreenAndTheLongFogEndsWithTheStage)
@@ -438,7 +439,8 @@ TEST_F(SubmarineJa, TheDisplaySpeaksThePlayersLanguageWithNothingClipped)
     Run("tap FireButton");
     Run("wait 0.8");
     Shot("submarine-fight");
-    for (auto& label : Run("screen")["texts"])
+    auto screen = Run("screen");
+    for (auto& label : screen["texts"])
         EXPECT_FALSE(label["overflow"].get<bool>()) << label.dump();
     Run("wait 1");
     EXPECT_EQ(menu->_reloadTimerTMP->Text(), "\u767a\u5c04") << "the ready word after a reload too";
