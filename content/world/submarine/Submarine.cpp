@@ -105,7 +105,7 @@ std::shared_ptr<const Engine::Mesh> HullMesh(bool enemy)
         parts.Add(Sphere(HullRadius, 14, 8), Kit::At(0, 0, body / 2) * Kit::Scale(1, 1, 2.2f), hull);
         parts.Add(Cone(HullRadius, HullLength * 0.3f, 14), Kit::At(0, 0, -body / 2) * Kit::Pitch(-90), hull);
         // The sail, its periscopes and the planes on it.
-        parts.Add(TaperedBox({1.7f, 6.0f}, {1.3f, 4.6f}, 3.2f), Kit::At(0, HullRadius - 0.3f, body * 0.18f), hull);
+        parts.Add(TaperedBox({1.7f, 6.0f}, {1.3f, 4.6f}, 3.2f), Kit::At(0, HullRadius + 1.2f, body * 0.18f), hull);
         parts.Add(Box({5.2f, 0.18f, 1.3f}), Kit::At(0, HullRadius + 2.0f, body * 0.22f), hull);
         parts.Add(Cylinder(0.12f, 0.12f, 2.2f, 6), Kit::At(0.3f, HullRadius + 3.6f, body * 0.12f), trim);
         parts.Add(Cylinder(0.16f, 0.16f, 1.6f, 6), Kit::At(-0.3f, HullRadius + 3.3f, body * 0.2f), hull);
@@ -421,7 +421,7 @@ Engine::Ref<PlayerControllerSubmarine> BuildSubmarineController(std::vector<Engi
     auto boat = BuildSubmarineModel(false);
     boat->SetName("AnimSubmarine");
     boat->SetParent(root.Get(), false);
-    boat->transform.SetLocalPosition({5, 0.3f, 32});
+    boat->transform.SetLocalPosition({5, 1.0f, 32});
     boat->transform.SetLocalEulerAngles({0, 18, 0});
 
     auto& launcher = root->AddComponent<TorpedoLauncher>();
