@@ -487,6 +487,9 @@ json Driver::AutoplaySubmarine()
             _host.RunSeconds(0.25);
             continue;
         }
+        // The stage can end and its scene go during any wait: hold what it owns by handles.
+        Engine::Ref<Korvane::CameraController> held(rig);
+        Engine::Ref<TorpedoLauncher> heldLauncher(launcher);
         auto eye = rig->Transform().Position();
         if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
         {
@@ -502,23 +505,40 @@ json Driver::AutoplaySubmarine()
             _host.RunSeconds(0.25);
             continue;
         }
+        Engine::Ref<Korvane::EnemyController> watched(target);
         auto now = target->Transform().Position();
         _host.RunSeconds(0.25);
+        if (!watched || !held || !heldLauncher || !Korvane::GameManager::I() ||
+            Korvane::GameManager::I()->CurState.Value() != Korvane::EGameState::Playing)
+        {
+            target = nullptr;
+            continue;
+        }
         auto after = target->Transform().Position();
         auto velocity = (after - now) / 0.25f;
         float travel = glm::length(after - eye) / launcher->torpedoSpeed;
+        // Turning takes a moment: aim where the boat will be once the rig has settled.
+        constexpr float settle = 0.5f;
+        auto ahead = after + velocity * (travel + settle) - rig->Transform().Position();
         auto to = after + velocity * travel - rig->Transform().Position();
         float wantYaw = glm::degrees(std::atan2(to.x, to.z));
         float wantPitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
         auto angles = rig->Transform().EulerAngles();
         float yawError = SignedDegrees(wantYaw - angles.y);
         float pitchError = SignedDegrees(wantPitch - SignedDegrees(angles.x));
-        // Along the hull there is room to spare; up and down it is only a few units high.
+        // Broadside on there is room to spare along the hull, bows on hardly any; up and down it is
+        // only a few units high.
         float range = std::max(glm::length(to), 1.0f);
-        float yawTolerance = std::max(0.8f, glm::degrees(std::atan(9.0f / range)));
+        auto heading = target->Transform().Forward();
+        auto sight = glm::normalize(Engine::Vector3(to.x, 0, to.z) + Engine::Vector3(0, 0, 1e-4f));
+        float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
+        float yawTolerance = std::max(0.5f, glm::degrees(std::atan((1.5f + 9.0f * aspect) / range)));
         constexpr float tolerance = 0.8f;
         if (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance)
         {
+            yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) - angles.y);
+            pitchError = SignedDegrees(-glm::degrees(std::atan2(ahead.y, std::hypot(ahead.x, ahead.z))) -
+                                       SignedDegrees(angles.x));
             // One drag across the middle, short up and down so that it tilts rather than dives.
             float dx = std::abs(yawError) > yawTolerance * 0.5f
                            ? std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f)
@@ -533,7 +553,19 @@ json Driver::AutoplaySubmarine()
             for (int i = 1; i <= steps; ++i)
                 Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
             Pointer("up", x + dx, y + dy);
-            _host.RunSeconds(0.9);
+            // Until the rig has caught up with the drag.
+            for (int i = 0; i < 10 && held; ++i)
+            {
+                auto before = rig->Transform().EulerAngles();
+                _host.RunSeconds(0.05);
+                if (!held)
+                    break;
+                auto moved = rig->Transform().EulerAngles() - before;
+                if (std::abs(SignedDegrees(moved.x)) + std::abs(SignedDegrees(moved.y)) < 0.05f)
+                    break;
+            }
+            if (!held)
+                continue;
             auto turned = rig->Transform().EulerAngles();
             float yawTurned = SignedDegrees(turned.y - fromYaw);
             float pitchTurned = SignedDegrees(SignedDegrees(turned.x) - fromPitch);
@@ -543,7 +575,7 @@ json Driver::AutoplaySubmarine()
                 pitchGain = std::clamp(pitchTurned / dy, 0.005f, 1.0f);
             continue;
         }
-        if (launcher->RemainCooldown() > 0 || manager->CurState.Value() != Korvane::EGameState::Playing)
+        if (launcher->RemainCooldown() > 0)
             continue;
         auto fire = Engine::UiInspector::FindPressable("FireButton");
         if (!fire.object)
