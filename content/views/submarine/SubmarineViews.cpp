@@ -165,6 +165,23 @@ Ref<SceneObject> BuildGameplaySubmarineMenu()
     auto& fire = RoundButton(bottom.Owner(), "FireButton", "torpedo", Place::At({1, 0}, {-200, 180}, {300, 300}),
                              ButtonStyle::Primary);
     menu->_fireButton = R(fire);
+    // Round, as a fire button under the thumb is: disc lip and face, a shine, a large torpedo.
+    for (auto image : {fire.GetComponent<Image>(), fire.Owner().Find("Face")->GetComponent<Image>()})
+    {
+        image->SetSprite(Art::Circle);
+        image->SetType(Engine::ImageType::Simple);
+    }
+    if (auto gloss = fire.Owner().Find("Face/Gloss"))
+        gloss->SetActive(false);
+    auto& faceObject = *fire.Owner().Find("Face");
+    Picture(faceObject, "Shine", "gloss", Place::Centre({180, 110}, {0, 70}), {1, 1, 1, 0.22f});
+    if (auto icon = faceObject.Find("Icon"))
+    {
+        auto rect = icon->GetComponent<RectTransform>();
+        rect->SetSizeDelta({132, 132});
+        rect->SetAnchoredPosition({0, 22});
+        icon->SetAsLastSibling();
+    }
     menu->_fireText = Translated("Fire");
     auto& word = Text(fire.Owner(), "ReloadTimerTMP", "", Place::Centre({240, 70}, {0, -78}), 50, false);
     word.SetText(menu->_fireText);
