@@ -12,6 +12,15 @@ uniform int uHasTexture;
 uniform sampler2D uTexture;
 uniform vec3 uSeaColour;
 uniform float uSeaLevel;
+// The light that the waves focus on what lies under them; no program sets these outside the
+// underwater stage, so the strength is 0 everywhere else.
+uniform float _CausticsWave1_Multiply;
+uniform float _CausticsScale_1;
+uniform float _CausticsScale_2;
+uniform float _CausticsSpeed_1;
+uniform float _CausticsSpeed_2;
+uniform float _GlobalScale;
+uniform float _GlobalSpeed;
 
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -19,6 +28,24 @@ in vec4 vColour;
 in vec2 vUv;
 
 out vec4 fragColour;
+
+// Bright wandering threads: two layers of warped ridges that sharpen where they cross.
+float causticLayer(vec2 p, float t)
+{
+    vec2 q = p + vec2(sin(p.y * 1.7 + t), cos(p.x * 1.3 - t * 0.8)) * 0.55;
+    q += vec2(sin(q.y * 2.3 - t * 1.1), cos(q.x * 2.1 + t * 0.9)) * 0.3;
+    float ridge = abs(sin(q.x) * sin(q.y));
+    return pow(1.0 - ridge, 8.0);
+}
+
+float caustics(vec3 world)
+{
+    float scale = max(_GlobalScale, 0.001);
+    float t = uTime * _GlobalSpeed;
+    vec2 p = world.xz * scale;
+    return causticLayer(p * _CausticsScale_1 * 6.2832, t * _CausticsSpeed_1 * 6.2832) * 0.6 +
+           causticLayer(p * _CausticsScale_2 * 6.2832 + 3.7, -t * _CausticsSpeed_2 * 6.2832) * 0.4;
+}
 
 void main()
 {
@@ -56,6 +83,12 @@ void main()
         float sheen = pow(max(dot(n, h), 0.0), 24.0) * 0.12 * step(0.0, dot(n, uLightDir));
         vec3 light = toLinear(uLightColour);
         vec3 linear = albedo * (light * sun + ambient) + light * sheen + toLinear(uEmission);
+        if (_CausticsWave1_Multiply > 0.0 && vWorldPos.y < 0.0)
+        {
+            float facing = clamp(n.y * 0.8 + 0.3, 0.0, 1.0);
+            float reach = clamp(-vWorldPos.y * 0.5, 0.0, 1.0) * exp(-distance * 0.004);
+            linear += albedo * light * caustics(vWorldPos) * _CausticsWave1_Multiply * facing * reach * 1.6;
+        }
         colour = toDisplay(linear);
         if (uKind == 2)
         {

@@ -25,7 +25,7 @@ struct Piece
 };
 
 // Drawn at the size the screens show them at their largest, so nothing is scaled up.
-constexpr std::array<Piece, 58> Pieces{{
+constexpr std::array<Piece, 59> Pieces{{
     {"rounded", 128, 40},       {"rim", 128, 40},           {"shadow", 128, 56},
     {"gloss", 128, 40},         {"panel", 128, 44},         {"circle", 192, 0},
     {"ring", 192, 0},           {"coin", 160, 0},           {"gem", 160, 0},
@@ -45,7 +45,7 @@ constexpr std::array<Piece, 58> Pieces{{
     {"frame_gold", 192, 0},     {"frame_silver", 192, 0},   {"frame_bronze", 192, 0},
     {"frame_blue", 192, 0},     {"medal_1", 160, 0},        {"medal_2", 160, 0},
     {"medal_3", 160, 0},        {"rank_row", 128, 40},      {"rank_row_you", 128, 40},
-    {"stopwatch", 160, 0},
+    {"stopwatch", 160, 0},      {"submarine", 160, 0},
 }};
 
 struct Packed : Engine::WorldSystem

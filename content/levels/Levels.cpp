@@ -93,6 +93,17 @@ LevelRow ReadRow(const nlohmann::json& json)
         if (row.coins.empty())
             throw std::runtime_error("tables/levels.json: a bonus level without coins");
     }
+    if (row.type == LevelController::GamePlayType::SubMarine)
+    {
+        row.timer = json.at("timer").get<float>();
+        row.torpedoes = json.at("torpedoes").get<int>();
+        for (auto& boat : json.at("submarines"))
+            row.submarines.push_back({boat.at("bearing").get<float>(), boat.at("range").get<float>(),
+                                      boat.at("depth").get<float>(), boat.at("course").get<float>(),
+                                      boat.at("leg").get<float>()});
+        if (row.submarines.empty())
+            throw std::runtime_error("tables/levels.json: a submarine level without submarines");
+    }
     return row;
 }
 
@@ -402,6 +413,13 @@ Ref<SceneObject> BuildLevel(const LevelRow& row)
                 BuildStageCoin(at, id++)->SetParent(holder.Get(), false);
         }
         AddBonusController(*root);
+    }
+    if (row.type == LevelController::GamePlayType::SubMarine)
+    {
+        level._timer = row.timer;
+        level._torepdoCount = row.torpedoes;
+        for (auto& boat : row.submarines)
+            BuildStageSubmarine(boat, id++)->SetParent(root.Get(), false);
     }
     return root;
 }

@@ -49,6 +49,17 @@ struct CoinRow
     float drift = 0;
 };
 
+// An enemy submarine: it cruises back and forth across a point at a bearing and range from the
+// player, at a depth below the surface, along a leg of the given length (0 holds it still).
+struct SubmarineRow
+{
+    float bearing = 0;
+    float range = 180;
+    float depth = 25;
+    float course = 90; // the leg against the line of sight; 90 is broadside
+    float leg = 0;
+};
+
 struct LevelRow
 {
     LevelController::GamePlayType type = LevelController::GamePlayType::Torpedo;
@@ -60,6 +71,9 @@ struct LevelRow
     std::vector<AircraftRow> aircraft;
     // Bonus: the coin formations (with the timer and the gun above).
     std::vector<CoinRow> coins;
+    // Submarine: the torpedo stock and the enemy boats (the clock as above).
+    int torpedoes = 0;
+    std::vector<SubmarineRow> submarines;
 };
 
 struct LevelTable
@@ -78,6 +92,9 @@ Engine::SplinePath ShipCourse(const ShipRow& row);
 Engine::SplinePath FlightPath(const AircraftRow& row);
 // An aircraft of the stage, its hull and speed from the balance row of the level as `id`.
 Engine::Ref<Engine::SceneObject> BuildStageAircraft(const AircraftRow& row, int id);
+Engine::SplinePath SubmarineCourse(const SubmarineRow& row);
+// An enemy submarine of the stage, its hull and speed from the balance row of the level as `id`.
+Engine::Ref<Engine::SceneObject> BuildStageSubmarine(const SubmarineRow& row, int id);
 
 // One enemy ship of a level: the model under a "Wreck" pivot that the two wreck motions move, a
 // box hull tagged "Enemy", its path, its guns with their shells, the warning light and the smoke.

@@ -11,6 +11,7 @@
 #include "content/world/Scenery.h"
 #include "content/world/SkyLook.h"
 #include "content/world/Torpedoes.h"
+#include "content/world/submarine/Submarine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -21,6 +22,7 @@
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/StageLook.h"
+#include "game/combat/submarine/PlayerControllerSubmarine.h"
 #include "game/combat/targeting/TargetLockTrigger.h"
 #include "game/combat/torpedo/PlayerController.h"
 #include "game/combat/torpedo/Torpedo.h"
@@ -230,6 +232,7 @@ void BuildBattleScene()
     lock._follow = rig;
 
     auto airDefense = BuildAirDefenseController();
+    auto submarine = BuildSubmarineController({ship});
 
     auto manager = SceneObject::Create("GameManager");
     auto hits = SceneObject::Create("HitPoints", manager.Get());
@@ -244,5 +247,6 @@ void BuildBattleScene()
     stage._levelRorationAsset = LevelRotation();
     stage._playerController = Ref<PlayerController>(&torpedoes);
     stage._airDefenseController = airDefense;
+    stage._subMarineController = submarine;
 }
 }

@@ -8,6 +8,7 @@
 #include "content/views/map/MapMenuView.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/ranking/RankingViews.h"
+#include "content/views/submarine/SubmarineViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Ease.h"
@@ -84,5 +85,6 @@ void RegisterViews()
     RegisterBonusViews();
     RegisterChestViews();
     RegisterIslandViews();
+    RegisterSubmarineViews();
 }
 }

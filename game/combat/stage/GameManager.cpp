@@ -8,6 +8,8 @@
 #include "game/combat/airdefense/PlayerControllerAirDefense.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/stage/StageLook.h"
+#include "game/combat/submarine/GameplaySubmarineMenu.h"
+#include "game/combat/submarine/PlayerControllerSubmarine.h"
 #include "game/combat/torpedo/PlayerController.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/AudioController.h"
@@ -156,10 +158,35 @@ void GameManager::OnStart()
             _cameraController = Ref<Korvane::CameraController>(_airDefenseController->CameraControllerInstance());
         }
         break;
+    case LevelController::GamePlayType::SubMarine:
+        views->Open(ScreenOf(_levelController->GameType()));
+        if (_subMarineController)
+        {
+            _subMarineController->Owner().SetActive(true);
+            _cameraController = Ref<Korvane::CameraController>(_subMarineController->CameraControllerInstance());
+            StartRoutine(CRStartSubmarine(this));
+        }
+        break;
     default:
         views->Open(ScreenOf(_levelController->GameType()));
         break;
     }
+}
+
+// The submarine stage begins once the dive is over and its screen has faded in.
+Routine GameManager::CRStartSubmarine(GameManager* self)
+{
+    BaseUIView* view = nullptr;
+    auto ready = [self, &view] {
+        if (!UIManager::I()->IsSpecificViewShown(ScreenOf(LevelController::GamePlayType::SubMarine), view))
+            return false;
+        auto menu = dynamic_cast<GameplaySubmarineMenu*>(view);
+        return self->_subMarineController->Started() && menu && menu->DiveTransitionEnded();
+    };
+    while (self->_subMarineController && !ready())
+        co_await NextFrame();
+    if (self->_subMarineController && self->CurState.Value() == EGameState::None)
+        self->CurState.SetValue(EGameState::Playing);
 }
 
 // The stage begins once its screen is up and its controller has armed the weapons.

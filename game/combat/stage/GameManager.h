@@ -28,6 +28,7 @@ const char* ToString(EGameState state);
 class CameraController;
 class PlayerController;
 class PlayerControllerAirDefense;
+class PlayerControllerSubmarine;
 
 // What a level group's sky is made of: the sky, its sun and the matching fog.
 struct SkyLook;
@@ -42,6 +43,8 @@ public:
     Ref<Korvane::PlayerController> _playerController;
     // Inactive until an air-defence stage starts it.
     Ref<Korvane::PlayerControllerAirDefense> _airDefenseController;
+    // Inactive until a submarine stage starts it.
+    Ref<Korvane::PlayerControllerSubmarine> _subMarineController;
     int _nextLevelType = 0;
 
     ObservableValue<EGameState> CurState{EGameState::None};
@@ -50,6 +53,7 @@ public:
     void SetActiveCameraController(Korvane::CameraController* controller);
     Korvane::PlayerController* PlayerController() const { return _playerController.Get(); }
     Korvane::PlayerControllerAirDefense* AirDefenseController() const { return _airDefenseController.Get(); }
+    Korvane::PlayerControllerSubmarine* SubMarineController() const { return _subMarineController.Get(); }
     Korvane::LevelController* LevelController() const { return _levelController.Get(); }
     void SetLevelController(Korvane::LevelController* level)
     {
@@ -77,6 +81,7 @@ private:
     void LoadLevel();
     static Routine CRWin(GameManager* self);
     static Routine CRStartAirDefense(GameManager* self);
+    static Routine CRStartSubmarine(GameManager* self);
 
     Ref<Korvane::CameraController> _cameraController;
     Ref<Korvane::LevelController> _levelController;

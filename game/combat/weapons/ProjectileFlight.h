@@ -91,9 +91,10 @@ public:
 
     // One physics step for every projectile in flight, in slot order. `onFinished` runs for each
     // projectile that is given back (expired or hit), after it is back in the pool. A projectile
-    // whose impact is not handled elsewhere deals its damage to the target's health.
+    // whose impact is not handled elsewhere deals its damage to the target's health. `onMoved` sees
+    // each projectile that flew on, after its move.
     void Step(float dt, float speed, float lifeSpan, int layerMask, const std::function<void()>& onFinished,
-              const std::function<void(T&, const Impact&)>& onImpact = {})
+              const std::function<void(T&, const Impact&)>& onImpact = {}, const std::function<void(T&)>& onMoved = {})
     {
         for (auto& item : _pool)
         {
@@ -126,6 +127,8 @@ public:
                 continue;
             }
             projectile->Transform().Translate(projectile->Transform().Forward() * (speed * dt));
+            if (onMoved)
+                onMoved(*projectile);
         }
     }
 

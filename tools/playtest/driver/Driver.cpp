@@ -13,6 +13,8 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
+#include "game/combat/submarine/PlayerControllerSubmarine.h"
+#include "game/combat/submarine/TorpedoLauncher.h"
 #include "game/combat/torpedo/PlayerController.h"
 #include "game/combat/weapons/MachineGun.h"
 #include "game/combat/weapons/MissleLauncher.h"
@@ -391,6 +393,8 @@ json Driver::Autoplay()
         return AutoplayAirDefense();
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
         return AutoplayBonus();
+    if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
+        return AutoplaySubmarine();
     return AutoplayTorpedo();
 }
 
@@ -661,6 +665,134 @@ json Driver::AutoplayBonus()
         Pointer("down", width / 2, height * 0.5f);
         _host.RunSeconds(0.2);
         Pointer("up", width / 2, height * 0.5f);
+        _host.RunSeconds(0.3);
+    }
+    return answer("timeout");
+}
+
+json Driver::AutoplaySubmarine()
+{
+    constexpr double limit = 600;
+    float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
+    double started = Engine::Time::RealtimeSinceStartup();
+    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
+    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
+    // Degrees of turn and of tilt a pixel of drag gives, learnt from each drag.
+    float yawGain = 0.08f, pitchGain = 0.04f;
+    Korvane::EnemyController* target = nullptr;
+    while (seconds() < limit && _host.Running())
+    {
+        if (ViewOpen("WinMenu"))
+            return answer("win");
+        if (ViewOpen("LoseMenu"))
+            return answer("lose");
+        if (OfferShown())
+            return answer("offer");
+        auto manager = Korvane::GameManager::I();
+        auto rig = manager ? manager->CameraController() : nullptr;
+        auto level = manager ? manager->LevelController() : nullptr;
+        auto stage = manager ? manager->SubMarineController() : nullptr;
+        auto launcher = stage ? stage->TorpedoLauncher() : nullptr;
+        if (!manager || manager->CurState.Value() != Korvane::EGameState::Playing || !rig || !level || !launcher)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        // The stage can end and its scene go during any wait: hold what it owns by handles.
+        Engine::Ref<Korvane::CameraController> held(rig);
+        Engine::Ref<TorpedoLauncher> heldLauncher(launcher);
+        auto eye = rig->Transform().Position();
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        {
+            target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() &&
+                    (!target || glm::length(enemy->Transform().Position() - eye) <
+                                    glm::length(target->Transform().Position() - eye)))
+                    target = enemy.Get();
+        }
+        if (!target)
+        {
+            _host.RunSeconds(0.25);
+            continue;
+        }
+        Engine::Ref<Korvane::EnemyController> watched(target);
+        auto now = target->Transform().Position();
+        _host.RunSeconds(0.25);
+        if (!watched || !held || !heldLauncher || !Korvane::GameManager::I() ||
+            Korvane::GameManager::I()->CurState.Value() != Korvane::EGameState::Playing)
+        {
+            target = nullptr;
+            continue;
+        }
+        auto after = target->Transform().Position();
+        auto velocity = (after - now) / 0.25f;
+        float travel = glm::length(after - eye) / launcher->torpedoSpeed;
+        // Turning takes a moment: aim where the boat will be once the rig has settled.
+        constexpr float settle = 0.5f;
+        auto ahead = after + velocity * (travel + settle) - rig->Transform().Position();
+        auto to = after + velocity * travel - rig->Transform().Position();
+        float wantYaw = glm::degrees(std::atan2(to.x, to.z));
+        float wantPitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+        auto angles = rig->Transform().EulerAngles();
+        float yawError = SignedDegrees(wantYaw - angles.y);
+        float pitchError = SignedDegrees(wantPitch - SignedDegrees(angles.x));
+        // Broadside on there is room to spare along the hull, bows on hardly any; up and down it is
+        // only a few units high.
+        float range = std::max(glm::length(to), 1.0f);
+        auto heading = target->Transform().Forward();
+        auto sight = glm::normalize(Engine::Vector3(to.x, 0, to.z) + Engine::Vector3(0, 0, 1e-4f));
+        float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
+        float yawTolerance = std::max(0.5f, glm::degrees(std::atan((1.5f + 9.0f * aspect) / range)));
+        constexpr float tolerance = 0.8f;
+        if (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance)
+        {
+            yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) - angles.y);
+            pitchError = SignedDegrees(-glm::degrees(std::atan2(ahead.y, std::hypot(ahead.x, ahead.z))) -
+                                       SignedDegrees(angles.x));
+            // One drag across the middle, short up and down so that it tilts rather than dives.
+            float dx = std::abs(yawError) > yawTolerance * 0.5f
+                           ? std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f)
+                           : 0;
+            float dy = std::abs(pitchError) > tolerance
+                           ? std::clamp(pitchError / pitchGain, -height * 0.08f, height * 0.08f)
+                           : 0;
+            float x = width / 2 - dx / 2, y = height * 0.45f - dy / 2;
+            float fromYaw = angles.y, fromPitch = SignedDegrees(angles.x);
+            Pointer("down", x, y);
+            constexpr int steps = 6;
+            for (int i = 1; i <= steps; ++i)
+                Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
+            Pointer("up", x + dx, y + dy);
+            // Until the rig has caught up with the drag.
+            for (int i = 0; i < 10 && held; ++i)
+            {
+                auto before = rig->Transform().EulerAngles();
+                _host.RunSeconds(0.05);
+                if (!held)
+                    break;
+                auto moved = rig->Transform().EulerAngles() - before;
+                if (std::abs(SignedDegrees(moved.x)) + std::abs(SignedDegrees(moved.y)) < 0.05f)
+                    break;
+            }
+            if (!held)
+                continue;
+            auto turned = rig->Transform().EulerAngles();
+            float yawTurned = SignedDegrees(turned.y - fromYaw);
+            float pitchTurned = SignedDegrees(SignedDegrees(turned.x) - fromPitch);
+            if (std::abs(dx) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * dx > 0)
+                yawGain = std::clamp(yawTurned / dx, 0.005f, 1.0f);
+            if (std::abs(dy) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * dy > 0)
+                pitchGain = std::clamp(pitchTurned / dy, 0.005f, 1.0f);
+            continue;
+        }
+        if (launcher->RemainCooldown() > 0)
+            continue;
+        auto fire = Engine::UiInspector::FindPressable("FireButton");
+        if (!fire.object)
+            return Fail("the submarine screen shows no fire button");
+        Pointer("down", fire.position.x, height - fire.position.y);
+        Pointer("up", fire.position.x, height - fire.position.y);
         _host.RunSeconds(0.3);
     }
     return answer("timeout");

@@ -41,6 +41,8 @@ private:
     nlohmann::json AutoplayAirDefense();
     // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
     nlohmann::json AutoplayBonus();
+    // The submarine stage: aims by dragging in both axes, fires with the fire button.
+    nlohmann::json AutoplaySubmarine();
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);

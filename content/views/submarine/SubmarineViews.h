@@ -1,0 +1,7 @@
+// The submarine stage's heads-up display.
+#pragma once
+
+namespace Korvane::Content
+{
+void RegisterSubmarineViews();
+}
