@@ -146,8 +146,19 @@ TEST_F(HomeUpgrades, SpecialTorpedoesStayPadlockedUpToTheFourthStage)
     {
         EXPECT_FALSE(Item(type).Unlock[0]->ActiveSelf()) << type;
         EXPECT_TRUE(Item(type).Lock[0]->ActiveSelf()) << type;
+        // The Play button reads STAGE 5 here; the padlock names the stage at which the item opens.
+        auto* opens = Item(type).Lock[0]->Find("OpensAt");
+        ASSERT_TRUE(opens) << type;
+        EXPECT_EQ(opens->GetComponent<Engine::Label>()->Text(), "Stage 6") << type;
     }
     EXPECT_TRUE(Item(0).UpgrageBtn->Owner().ActiveInHierarchy());
+
+    OpenHome(5);
+    for (int type = 1; type < 4; ++type)
+    {
+        EXPECT_TRUE(Item(type).Unlock[0]->ActiveSelf()) << type;
+        EXPECT_FALSE(Item(type).Lock[0]->ActiveSelf()) << type;
+    }
 }
 }
 

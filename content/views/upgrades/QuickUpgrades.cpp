@@ -93,12 +93,13 @@ void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu)
             menu.Tutorials.push_back(item.Tutorial);
             continue;
         }
-        // A special torpedo opens with the stage that brings it; until then a padlock covers it.
+        // A special torpedo's upgrade opens once the stage that brings the kind has been won, so the
+        // padlock names the stage after it; until then it covers the item.
         auto& lock = Rect(card, "Locked", Place::Centre({245, 220})).Owner();
         Picture(lock, "Plate", "rounded", Place::Centre({235, 210}), {0.03f, 0.07f, 0.16f, 0.88f}, true);
         Icon(lock, "Lock", "lock", Place::Centre({70, 80}, {0, 30}));
         std::string opens = Say("Stage {0}");
-        opens.replace(opens.find("{0}"), 3, std::to_string(UserData::GetUnlockAmmoLevel() + 1));
+        opens.replace(opens.find("{0}"), 3, std::to_string(UserData::GetUnlockAmmoLevel() + 2));
         Text(lock, "OpensAt", opens, Place::Centre({230, 50}, {0, -50}), 34, false);
         item.Lock.push_back(Ref<SceneObject>(&lock));
         item.Unlock.push_back(Ref<SceneObject>(&unlocked));
