@@ -153,6 +153,66 @@ TEST_F(AirDefense, TheClockRunningOutLosesTheStageAndClosesItsScreen)
     EXPECT_FALSE(ViewShown("GameplayAirDefenseMenu")) << "the loss closes the stage's own screen";
 }
 
+TEST_F(AirDefense, TheBotWinsByPointerAndTheGunKeyAndTheWinScreenPays)
+{
+    UserData::SetUserRanking(1);
+    PlayStage(6);
+    const int cash = UserData::I()->Cash();
+    auto played = Run("autoplay");
+    EXPECT_EQ(played["result"], "win") << played.dump();
+    EXPECT_LT(played.value("seconds", 999.0), 57) << "within the stage's clock";
+    Run("wait 1");
+    Run("tap WinMenu/HomeButton");
+    Run("wait 5");
+    EXPECT_GT(UserData::I()->Cash(), cash) << "the win screen pays";
+    EXPECT_EQ(UserData::I()->LevelIndex(), 7);
+}
+
+TEST_F(AirDefense, TheLastBulletAndMissileFlownLoseTheStage)
+{
+    PlayStage(12);
+    auto controller = GameManager::I()->AirDefenseController();
+    ASSERT_TRUE(controller);
+    controller->MachineGun()->SetMachineGUnCapacity(3);
+    controller->MissleLauncher()->SetMissileCapacity(1);
+    Run("key K down");
+    Run("key K up");
+    Run("key J down");
+    Run("wait 2");
+    Run("key J up");
+    EXPECT_EQ(controller->MachineGun()->RemainBullet(), 0);
+    EXPECT_EQ(controller->MissleLauncher()->RemainMissile(), 0);
+    Run("wait 4");
+    EXPECT_TRUE(ViewShown("LoseMenu")) << "nothing left to fire";
+    EXPECT_FALSE(ViewShown("GameplayAirDefenseMenu"));
+}
+
+TEST_F(AirDefense, SustainedFireMakesNoNewBulletsOnceThePoolHasPeaked)
+{
+    PlayStage(6);
+    auto controller = GameManager::I()->AirDefenseController();
+    ASSERT_TRUE(controller);
+    controller->TimerCounter()->SetTimer(600);
+    auto gun = controller->MachineGun();
+    // Bursts as long as the heat allows, again and again, each after the gun has cooled.
+    auto burst = [&] {
+        Run("key J down");
+        for (int frame = 0; frame < 600 && !gun->Overheated(); ++frame)
+            Run("wait 0.016");
+        Run("key J up");
+        for (int frame = 0; frame < 900 && gun->Overheated(); ++frame)
+            Run("wait 0.016");
+    };
+    burst();
+    burst();
+    const int peak = gun->BulletPool()->CreatedCount();
+    EXPECT_GT(peak, 0);
+    for (int round = 0; round < 4; ++round)
+        burst();
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    EXPECT_EQ(gun->BulletPool()->CreatedCount(), peak) << "every later bullet comes out of the pool";
+}
+
 TEST_F(AirDefense, TheScreenWarnsOfHeatAndColoursLowStock)
 {
     PlayStage(22);
