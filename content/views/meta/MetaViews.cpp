@@ -15,6 +15,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/TweenAnimation.h"
+#include "game/combat/stage/GameManager.h"
+#include "game/combat/stage/LevelController.h"
 #include "game/meta/CoinFx.h"
 #include "game/meta/HomeMenu.h"
 #include "game/meta/LoadoutMenu.h"
@@ -52,6 +54,33 @@ protected:
 private:
     Ref<SceneObject> _ship;
 };
+}
+
+// What the result screens count, by the type of the stage that just ended: its icon and the
+// two captions.
+struct Foes
+{
+    const char* icon;
+    const char* sunk;
+    const char* left;
+};
+
+Foes StageFoes()
+{
+    auto manager = GameManager::I();
+    auto level = manager ? manager->LevelController() : nullptr;
+    switch (level ? level->GameType() : LevelController::GamePlayType::Torpedo)
+    {
+    case LevelController::GamePlayType::AirDefense:
+        return {"plane", "Aircraft downed", "Aircraft left"};
+    case LevelController::GamePlayType::SubMarine:
+        return {"submarine", "Submarines sunk", "Submarines left"};
+    case LevelController::GamePlayType::Bonus:
+        // The win screen counts the stage's coins, not those taken: a bonus stage can end on the clock.
+        return {"coin", "Coins in the stage", "Coins left"};
+    default:
+        return {"ship", "Ships sunk", "Ships left"};
+    }
 }
 
 Tone StageTone()
@@ -203,9 +232,10 @@ Ref<SceneObject> BuildWinMenu()
     PopIn(banner);
 
     auto& body = Card(*root, "Body", Place::Centre({960, 800}, {0, 90}), tone);
+    const Foes foes = StageFoes();
     auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 16)).Owner();
-    Icon(sunk, "ShipIcon", "ship", Place::At({0, 0.5f}, {70, 0}, {120, 90}));
-    Text(sunk, "SunkLabel", "Ships sunk", Place::At({0, 0.5f}, {360, 0}, {420, 90}), 46);
+    Icon(sunk, "ShipIcon", foes.icon, Place::At({0, 0.5f}, {70, 0}, {120, 90}));
+    Text(sunk, "SunkLabel", foes.sunk, Place::At({0, 0.5f}, {360, 0}, {420, 90}), 46);
     view->_enemyKilledCountTMP =
         R(Text(sunk, "EnemyKilledCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false));
     auto& reward = Rect(body, "Reward", Place::Top({860, 150}, 120)).Owner();
@@ -254,9 +284,10 @@ Ref<SceneObject> BuildLoseMenu()
     PopIn(banner);
 
     auto& body = Card(*root, "Body", Place::Centre({960, 700}, {0, 80}), tone);
-    Icon(body, "Wreck", "ship", Place::Top({300, 220}, 40)).SetColor({0.7f, 0.7f, 0.75f, 0.9f});
+    const Foes foes = StageFoes();
+    Icon(body, "Wreck", foes.icon, Place::Top({300, 220}, 40)).SetColor({0.7f, 0.7f, 0.75f, 0.9f});
     auto& left = Rect(body, "Left", Place::Top({860, 110}, 290)).Owner();
-    Text(left, "LeftLabel", "Ships left", Place::At({0, 0.5f}, {280, 0}, {520, 90}), 46);
+    Text(left, "LeftLabel", foes.left, Place::At({0, 0.5f}, {280, 0}, {520, 90}), 46);
     view->_enemyRemainingCountTMP.push_back(
         R(Text(left, "EnemyRemainingCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false)));
     auto& missed = Rect(body, "Missed", Place::Top({860, 120}, 420)).Owner();
