@@ -110,9 +110,9 @@ stop() {
     [ "$status" -eq 0 ] || fail "the game ended with status $status (run $1)"
 }
 
-# Something is drawn: the window's picture is not one flat colour (checked when ImageMagick is here).
+# Something is drawn: the window's picture is not one flat colour.
 drawn() {
-    command -v import >/dev/null 2>&1 || return 0
+    command -v import >/dev/null 2>&1 || fail "ImageMagick's import is missing (scripts/packages.txt lists it)"
     import -window "$window" "$work/shot-$1.png" 2>/dev/null || fail "no picture of the window (run $1)"
     local spread
     spread=$(convert "$work/shot-$1.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
