@@ -3,6 +3,7 @@
 // the last coin, the last bullet or the end of the clock.
 #include <unistd.h>
 
+#include "engine/input/gestures/ScaleGestureRecognizer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
@@ -11,6 +12,7 @@
 #include "game/combat/bonus/BonusStageReadout.h"
 #include "game/combat/bonus/EnemyCoin.h"
 #include "game/combat/bonus/PlayerControllerBonus.h"
+#include "game/combat/camera/CameraController.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/combat/enemies/HealthComponent.h"
 #include "game/combat/stage/GameManager.h"
@@ -239,6 +241,29 @@ TEST_F(BonusStage, ACoinHitTwicePaysOnceAndLetsLaterBulletsThrough)
         enemy->Health()->TakeDamage(1, false);
     EXPECT_EQ(UserData::I()->Money_1(), money + level->TotalEnemyCount());
     EXPECT_EQ(Run("state")["stage"]["state"], "Win");
+}
+
+// The rules' own firing toggle: while it is set the gun fires every frame its cooldown allows and
+// a pinch cannot zoom; cleared, the gun stops and the pinch comes back.
+TEST_F(BonusStage, TheFiringToggleFiresWithoutAPressAndHoldsThePinch)
+{
+    PlayStage(20);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto rules = Rules();
+    ASSERT_TRUE(rules);
+    auto gun = rules->MachineGun();
+    auto pinch = rules->CameraControllerInstance()->ScaleGesture();
+    ASSERT_TRUE(pinch && pinch->Enabled());
+    const int before = gun->RemainBullet();
+    rules->ToggleFiringMachineGun(true);
+    EXPECT_FALSE(pinch->Enabled());
+    Run("wait 0.5");
+    const int during = gun->RemainBullet();
+    EXPECT_LT(during, before - 3) << "a stream of shots, not one";
+    rules->ToggleFiringMachineGun(false);
+    EXPECT_TRUE(pinch->Enabled());
+    Run("wait 0.5");
+    EXPECT_EQ(gun->RemainBullet(), during);
 }
 
 TEST_F(BonusStageJa, TheScreenSpeaksThePlayersLanguage)

@@ -6,6 +6,7 @@
 #include "content/levels/Levels.h"
 #include "content/world/EffectLifetime.h"
 #include "content/world/SkyLook.h"
+#include "engine/animation/PathFollower.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -396,6 +397,67 @@ TEST_F(Submarine, AHitAmidshipsIsCriticalAndTheWreckSinksThenGoes)
     Run("wait 0.4");
     EXPECT_FALSE(enemy->Owner().ActiveSelf());
     EXPECT_EQ(level->EnemyRemainCount(), level->TotalEnemyCount() - 1);
+}
+
+// Torpedoes that run out of time in the same step all go back to the pool in that step, each
+// counted once, and the one after them in the pool flies on just as the one before them does.
+TEST_F(Submarine, TorpedoesExpiringTogetherAreAllGivenBackAndTheRestFlyOn)
+{
+    PlayStage(10);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto stage = GameManager::I()->SubMarineController();
+    auto launcher = stage->TorpedoLauncher();
+    // Straight down at the sea bed, clear of every boat.
+    stage->CameraControllerInstance()->Transform().SetRotation(Space::Euler(80, 0, 0));
+    launcher->reloadTime = 0;
+    for (int i = 0; i < 4; ++i)
+        launcher->TryFiringTorpedo();
+    auto running = Running(*launcher);
+    ASSERT_EQ(running.size(), 4u);
+    EXPECT_EQ(launcher->RemainActiveTorpedo(), launcher->torpedoCapacity);
+    running[1]->liveDuration = launcher->torpedoLifeSpan;
+    running[2]->liveDuration = launcher->torpedoLifeSpan;
+    auto first = running[0], last = running[3];
+    auto from = last->Transform().Position();
+    Run("wait 0.05");
+    EXPECT_EQ(Running(*launcher), (std::vector<TorpedoComp*>{first, last}));
+    EXPECT_EQ(launcher->RemainActiveTorpedo(), launcher->torpedoCapacity - 2);
+    EXPECT_GT(last->liveDuration, 0);
+    EXPECT_FLOAT_EQ(last->liveDuration, first->liveDuration) << "aged in every step, the expiries' one too";
+    EXPECT_NEAR(glm::length(last->Transform().Position() - from), last->liveDuration * launcher->torpedoSpeed, 1e-3f)
+        << "and moved in every one";
+    EXPECT_EQ(Run("state")["stage"]["state"], "Playing");
+}
+
+// A boat sunk on its course slows to a stop over a second, then plays its wreck and is gone
+// three seconds later.
+TEST_F(Submarine, ABoatSunkOnItsCourseStopsThenWrecks)
+{
+    PlayStage(10);
+    ASSERT_EQ(Run("state")["stage"]["state"], "Playing");
+    auto level = GameManager::I()->LevelController();
+    EnemyController* enemy = nullptr;
+    for (auto& candidate : level->EnemyList())
+        if (candidate->GetComponent<Engine::PathFollower>())
+            enemy = candidate.Get();
+    ASSERT_TRUE(enemy) << "a boat on a course";
+    auto follower = enemy->GetComponent<Engine::PathFollower>();
+    const float cruise = follower->speed;
+    ASSERT_GT(cruise, 0);
+    auto wreck = enemy->Owner().Find("WreckFx");
+    ASSERT_TRUE(wreck);
+    enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
+    Run("wait 0.5");
+    EXPECT_GT(follower->speed, 0);
+    EXPECT_LT(follower->speed, cruise) << "slowing down";
+    EXPECT_FALSE(wreck->ActiveSelf());
+    Run("wait 0.6");
+    EXPECT_EQ(follower->speed, 0);
+    EXPECT_TRUE(wreck->ActiveSelf());
+    Run("wait 2.7");
+    EXPECT_TRUE(enemy->Owner().ActiveSelf());
+    Run("wait 0.4");
+    EXPECT_FALSE(enemy->Owner().ActiveSelf());
 }
 
 // Every boat of every submarine stage can be brought under the cross: the rig tilts far enough up

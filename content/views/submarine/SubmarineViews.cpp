@@ -151,7 +151,7 @@ Ref<SceneObject> BuildGameplaySubmarineMenu()
     auto& stage = Text(top.Owner(), "StageTMP", "STAGE-1", Place::At({0.5f, 1}, {0, -52}, {420, 70}), 54, false);
     stage.SetColor(Palette::Gold);
     menu->_stageTMP = R(stage);
-    auto& clock = Readout(top.Owner(), "TimerRemain", "calendar", Place::At({0, 1}, {150, -150}, {240, 96}), "0");
+    auto& clock = Readout(top.Owner(), "TimerRemain", "stopwatch", Place::At({0, 1}, {150, -150}, {240, 96}), "0");
     clock.SetColor(Cyan);
     menu->_timerRemainTMP = R(clock);
     menu->_targetRemainTMP =
