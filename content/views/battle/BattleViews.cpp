@@ -590,7 +590,7 @@ Ref<SceneObject> BuildGameplayAirDefenseMenu()
     stage.SetColor(Palette::Gold);
     menu->_stageTMP = R(stage);
     menu->_timerRemainTMP =
-        R(Readout(top.Owner(), "TimerRemain", "calendar", Place::At({0, 1}, {150, -80}, {240, 96}), "0"));
+        R(Readout(top.Owner(), "TimerRemain", "stopwatch", Place::At({0, 1}, {150, -80}, {240, 96}), "0"));
     menu->_targetRemainTMP =
         R(Readout(top.Owner(), "TargetRemain", "plane", Place::At({1, 1}, {-150, -80}, {240, 96}), "0"));
 
