@@ -320,8 +320,9 @@ SwitchAmmoButton& Slot(SceneObject& group, int id, float x, RectTransform*& vide
     inactive.Owner().SetActive(id != 0);
     auto& lock = Picture(button.Owner(), "LockFrame", Art::Rounded, Place::Centre({136, 170}),
                          {0.02f, 0.04f, 0.1f, 0.82f}, true);
-    Icon(lock.Owner(), "Lock", "lock", Place::Centre({70, 70}, {0, 24}));
-    auto& unlock = Text(lock.Owner(), "UnlockAmmoText", "Stage {0}", Place::Centre({130, 50}, {0, -48}), 30);
+    Icon(lock.Owner(), "Lock", "lock", Place::Centre({60, 60}, {0, 46}));
+    // Two lines' room: a longer stage word breaks before the number.
+    auto& unlock = Text(lock.Owner(), "UnlockAmmoText", "Stage {0}", Place::Centre({130, 92}, {0, -36}), 30);
     // On the label itself, after its translation, so that the stage goes into the translated text.
     unlock.Owner().AddComponent<UnlockAmmoText>()._label = R(unlock);
     slot.LockFrame = O(lock);
