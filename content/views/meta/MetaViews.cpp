@@ -202,7 +202,8 @@ Ref<SceneObject> BuildWinMenu()
     title.SetColor(Palette::Gold);
     PopIn(banner);
 
-    auto& body = Card(*root, "Body", Place::Centre({960, 800}, {0, 90}), tone);
+    // The body stands on the buttons that take its reward, whatever the height of the screen.
+    auto& body = Card(*root, "Body", Place::Bottom({960, 800}, 650), tone);
     auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 16)).Owner();
     Icon(sunk, "ShipIcon", "ship", Place::At({0, 0.5f}, {70, 0}, {120, 90}));
     Text(sunk, "SunkLabel", "Ships sunk", Place::At({0, 0.5f}, {380, 0}, {420, 90}), 46)
@@ -262,7 +263,7 @@ Ref<SceneObject> BuildLoseMenu()
     title.SetColor({1, 0.42f, 0.36f, 1});
     PopIn(banner);
 
-    auto& body = Card(*root, "Body", Place::Centre({960, 600}, {0, 100}), tone);
+    auto& body = Card(*root, "Body", Place::Bottom({960, 600}, 760), tone);
     Icon(body, "Wreck", "ship", Place::Top({300, 220}, 40)).SetColor({0.7f, 0.7f, 0.75f, 0.9f});
     auto& left = Rect(body, "Left", Place::Top({860, 110}, 280)).Owner();
     // The captions share one left edge, the figures one right edge.

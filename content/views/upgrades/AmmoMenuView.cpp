@@ -200,7 +200,8 @@ Ref<SceneObject> BuildAmmoMenu()
     view->_newUI.push_back(O(tabs));
 
     // The detail card.
-    auto& card = Card(*root, "Detail", Place::Centre({1000, 580}, {0, -60}), tone);
+    // It stands on the slots, whatever the height of the screen.
+    auto& card = Card(*root, "Detail", Place::Bottom({1000, 580}, 610), tone);
     const char* names[] = {"Standard", "Triple", "Homing", "Guided"};
     const char* icons[] = {"torpedo", "torpedo_triple", "torpedo_homing", "torpedo_guided"};
     for (int i = 0; i < 8; ++i)
