@@ -451,8 +451,8 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     Text(card, "Info", "Keep fighting with more torpedoes and a repaired hull.", Place::Top({760, 130}, 170), 42);
 
     auto& plain = Rect(card, "DefaultGroup", Place::Centre({760, 260}, {0, 150}));
-    Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({240, 180}, {-90, 0}));
-    Text(plain.Owner(), "Amount", "+5", Place::Centre({200, 120}, {150, 0}), 90, false).SetColor(Palette::Gold);
+    Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({240, 180}, {-80, 0}));
+    Text(plain.Owner(), "Amount", "+5", Place::Centre({200, 120}, {110, 0}), 90, false).SetColor(Palette::Gold);
     menu._defaultGroup.push_back(O(plain));
     auto& big = Rect(card, "Stage35Group", Place::Centre({760, 260}, {0, 150}));
     Icon(big.Owner(), "Torpedo", "torpedo", Place::Centre({180, 150}, {-260, 0}));
@@ -462,7 +462,8 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     menu._stage35Group.push_back(O(big));
     big.Owner().SetActive(false);
 
-    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 330)));
+    // The free offer comes alone, so it takes the middle of the space the paid ones share.
+    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 230)));
     menu._continueCoin =
         R(Button(card, "ContinueCoin", "2000", Place::Bottom({660, 150}, 390), ButtonStyle::Primary, "coin"));
     menu._continueVideo = R(VideoButton(card, "ContinueVideo", "Continue", Place::Bottom({660, 150}, 220)));
