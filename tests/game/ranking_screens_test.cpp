@@ -287,7 +287,8 @@ TEST_F(RankingScreens, TheBoardListsTheTopHundredWithRewardsAndPinsThePlayerBelo
         ASSERT_EQ(listed.size(), 100u);
         for (std::size_t i = 0; i < listed.size(); ++i)
             EXPECT_EQ(listed[i]->Rank(), static_cast<int>(i) + 1);
-        const float height = board->Scrollview->GetComponent<Engine::RectTransform>()->SizeDelta().y;
+        // The list's height on the 9:16 screen, whatever its anchors.
+        const float height = board->Scrollview->GetComponent<Engine::RectTransform>()->Rect().height;
         if (rank == 5)
         {
             EXPECT_EQ(Text(listed[4]->NicknameLbl), "YOU");

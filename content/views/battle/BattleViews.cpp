@@ -320,8 +320,9 @@ SwitchAmmoButton& Slot(SceneObject& group, int id, float x, RectTransform*& vide
     inactive.Owner().SetActive(id != 0);
     auto& lock = Picture(button.Owner(), "LockFrame", Art::Rounded, Place::Centre({136, 170}),
                          {0.02f, 0.04f, 0.1f, 0.82f}, true);
-    Icon(lock.Owner(), "Lock", "lock", Place::Centre({70, 70}, {0, 24}));
-    auto& unlock = Text(lock.Owner(), "UnlockAmmoText", "Stage {0}", Place::Centre({130, 50}, {0, -48}), 30);
+    Icon(lock.Owner(), "Lock", "lock", Place::Centre({60, 60}, {0, 46}));
+    // Two lines' room: a longer stage word breaks before the number.
+    auto& unlock = Text(lock.Owner(), "UnlockAmmoText", "Stage {0}", Place::Centre({130, 92}, {0, -36}), 30);
     // On the label itself, after its translation, so that the stage goes into the translated text.
     unlock.Owner().AddComponent<UnlockAmmoText>()._label = R(unlock);
     slot.LockFrame = O(lock);
@@ -450,8 +451,8 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     Text(card, "Info", "Keep fighting with more torpedoes and a repaired hull.", Place::Top({760, 130}, 170), 42);
 
     auto& plain = Rect(card, "DefaultGroup", Place::Centre({760, 260}, {0, 150}));
-    Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({240, 180}, {-90, 0}));
-    Text(plain.Owner(), "Amount", "+5", Place::Centre({200, 120}, {150, 0}), 90, false).SetColor(Palette::Gold);
+    Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({240, 180}, {-80, 0}));
+    Text(plain.Owner(), "Amount", "+5", Place::Centre({200, 120}, {110, 0}), 90, false).SetColor(Palette::Gold);
     menu._defaultGroup.push_back(O(plain));
     auto& big = Rect(card, "Stage35Group", Place::Centre({760, 260}, {0, 150}));
     Icon(big.Owner(), "Torpedo", "torpedo", Place::Centre({180, 150}, {-260, 0}));
@@ -461,7 +462,8 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     menu._stage35Group.push_back(O(big));
     big.Owner().SetActive(false);
 
-    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 330)));
+    // The free offer comes alone, so it takes the middle of the space the paid ones share.
+    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 230)));
     menu._continueCoin =
         R(Button(card, "ContinueCoin", "2000", Place::Bottom({660, 150}, 390), ButtonStyle::Primary, "coin"));
     menu._continueVideo = R(VideoButton(card, "ContinueVideo", "Continue", Place::Bottom({660, 150}, 220)));

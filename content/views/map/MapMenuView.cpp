@@ -110,6 +110,10 @@ Ref<SceneObject> BuildMapMenu()
 
     // The window onto the route, between the title and the navigation bar.
     auto& window = Rect(*root, "Route", Place::At({0.5f, 0}, {0, 320 + 690}, {1080, 1380}));
+    // On any height of screen it fills the space between the two bars.
+    window.SetAnchors({0.5f, 0}, {0.5f, 1});
+    window.SetOffsetMin({-540, 320});
+    window.SetOffsetMax({540, -220});
     auto& catcher = window.Owner().AddComponent<Image>();
     catcher.SetColor({1, 1, 1, 0});
     catcher.SetRaycastTarget(true);

@@ -231,11 +231,13 @@ Ref<SceneObject> BuildWinMenu()
     title.SetColor(Palette::Gold);
     PopIn(banner);
 
-    auto& body = Card(*root, "Body", Place::Centre({960, 800}, {0, 90}), tone);
+    // The body stands on the buttons that take its reward, whatever the height of the screen.
+    auto& body = Card(*root, "Body", Place::Bottom({960, 800}, 650), tone);
     const Foes foes = StageFoes();
     auto& sunk = Rect(body, "Sunk", Place::Top({860, 110}, 16)).Owner();
     Icon(sunk, "ShipIcon", foes.icon, Place::At({0, 0.5f}, {70, 0}, {120, 90}));
-    Text(sunk, "SunkLabel", foes.sunk, Place::At({0, 0.5f}, {360, 0}, {420, 90}), 46);
+    Text(sunk, "SunkLabel", foes.sunk, Place::At({0, 0.5f}, {380, 0}, {420, 90}), 46)
+        .SetAlignment(Engine::TextAlign::Left);
     view->_enemyKilledCountTMP =
         R(Text(sunk, "EnemyKilledCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false));
     auto& reward = Rect(body, "Reward", Place::Top({860, 150}, 120)).Owner();
@@ -262,8 +264,16 @@ Ref<SceneObject> BuildWinMenu()
     auto& group2 = Rect(*root, "Group2", Place::Bottom({1000, 420}, 190)).Owner();
     auto& video = VideoButton(group2, "VideoButton", "", Place::Top({760, 190}, 0));
     view->_videoButton = R(video);
+    // The play badge moves to the left end, so that it reads "play, coin, amount" and never sits on the number.
+    if (auto* badge = video.Owner().Find("Face/Icon"))
+    {
+        auto rect = badge->GetComponent<RectTransform>();
+        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect->SetAnchoredPosition({90, 0});
+    }
+    Icon(video.Owner(), "Coin", "coin", Place::Centre({96, 96}, {-110, 4}));
     view->_multiplyTMP.push_back(
-        R(Text(video.Owner(), "Multiply", "400", Place::Centre({360, 120}, {110, 4}), 80, false)));
+        R(Text(video.Owner(), "Multiply", "400", Place::Centre({320, 120}, {100, 4}), 80, false)));
     auto& home = Button(group2, "HomeButton", "Collect", Place::Bottom({440, 120}, 40), ButtonStyle::Secondary);
     view->_homeButton = R(home);
     view->_group2 = Ref<SceneObject>(&group2);
@@ -283,15 +293,18 @@ Ref<SceneObject> BuildLoseMenu()
     title.SetColor({1, 0.42f, 0.36f, 1});
     PopIn(banner);
 
-    auto& body = Card(*root, "Body", Place::Centre({960, 700}, {0, 80}), tone);
+    auto& body = Card(*root, "Body", Place::Bottom({960, 600}, 760), tone);
     const Foes foes = StageFoes();
     Icon(body, "Wreck", foes.icon, Place::Top({300, 220}, 40)).SetColor({0.7f, 0.7f, 0.75f, 0.9f});
-    auto& left = Rect(body, "Left", Place::Top({860, 110}, 290)).Owner();
-    Text(left, "LeftLabel", foes.left, Place::At({0, 0.5f}, {280, 0}, {520, 90}), 46);
+    auto& left = Rect(body, "Left", Place::Top({860, 110}, 280)).Owner();
+    // The captions share one left edge, the figures one right edge.
+    Text(left, "LeftLabel", foes.left, Place::At({0, 0.5f}, {320, 0}, {520, 90}), 46)
+        .SetAlignment(Engine::TextAlign::Left);
     view->_enemyRemainingCountTMP.push_back(
         R(Text(left, "EnemyRemainingCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false)));
-    auto& missed = Rect(body, "Missed", Place::Top({860, 120}, 420)).Owner();
-    Text(missed, "MissedLabel", "Reward missed", Place::At({0, 0.5f}, {280, 0}, {520, 90}), 46);
+    auto& missed = Rect(body, "Missed", Place::Top({860, 120}, 410)).Owner();
+    Text(missed, "MissedLabel", "Reward missed", Place::At({0, 0.5f}, {320, 0}, {520, 90}), 46)
+        .SetAlignment(Engine::TextAlign::Left);
     Icon(missed, "MissedCoin", "coin", Place::At({1, 0.5f}, {-250, 0}, {90, 90}));
     auto& reward = Text(missed, "RewardAmount", "0", Place::At({1, 0.5f}, {-100, 0}, {220, 100}), 64, false);
     reward.SetColor(Palette::Gold);

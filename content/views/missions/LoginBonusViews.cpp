@@ -85,8 +85,12 @@ DailyBonusItem& Day(SceneObject& grid, int index, const Place& place)
     item.ValueLable = R(amount);
 
     auto& ahead = Rect(tile.Owner(), "Unlocked", Place::Centre({size.x, size.y - 120}, {0, -10})).Owner();
-    Picture(ahead, "Plate", Art::Circle, Place::Centre({130, 130}), {0.03f, 0.07f, 0.16f, 0.7f});
-    Icon(ahead, "Lock", "lock", Place::Centre({60, 70}));
+    // The wide last tile names what waits behind its lock, so that it is not an empty box.
+    const float lockX = last ? -200 : 0;
+    Picture(ahead, "Plate", Art::Circle, Place::Centre({130, 130}, {lockX, 0}), {0.03f, 0.07f, 0.16f, 0.7f});
+    Icon(ahead, "Lock", "lock", Place::Centre({60, 70}, {lockX, 0}));
+    if (last)
+        Text(ahead, "Prize", "Grand prize", Place::Centre({420, 90}, {90, 0}), 52).SetColor(Palette::Gold);
     item.Unlocked = R(ahead);
 
     auto& clear = Rect(tile.Owner(), "ClearFrame", Place::Centre({size.x, size.y - 60}, {0, -10})).Owner();

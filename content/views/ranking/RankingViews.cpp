@@ -178,6 +178,10 @@ Ref<SceneObject> BuildRankingMenu()
     Place listPlace = Place::At({0.5f, 1}, {0, -270}, {1040, 1150});
     listPlace.pivot = {0.5f, 1};
     auto& window = Rect(*root, "Scrollview", listPlace);
+    // A taller phone shows more rows rather than an empty strip above the pinned row.
+    window.SetAnchors({0.5f, 0}, {0.5f, 1});
+    window.SetOffsetMin({-520, 500});
+    window.SetOffsetMax({520, -270});
     auto& catcher = window.Owner().AddComponent<Image>();
     catcher.SetColor({0.02f, 0.06f, 0.16f, 0.55f});
     catcher.SetRaycastTarget(true);

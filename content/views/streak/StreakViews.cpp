@@ -123,6 +123,16 @@ void WireStreakButton(Engine::Button& button, HomeMenu& home)
     glow.SetEnabled(false);
     meter.Fx = R(glow);
 
+    // A round disc under the round meter, so that no square corner shows past the ring.
+    for (auto* object : {&face, face.Find("Face")})
+        if (auto image = object ? object->GetComponent<Image>() : nullptr)
+        {
+            image->SetSprite(Art::Circle);
+            image->SetType(Engine::ImageType::Simple);
+        }
+    if (auto gloss = face.Find("Face/Gloss"))
+        gloss->SetActive(false);
+
     // The ring round the button fills towards ten wins.
     Picture(face, "Track", Art::Ring, Place::Centre({168, 168}), {0.03f, 0.07f, 0.16f, 0.75f});
     auto& ring = Picture(face, "Frame", Art::Ring, Place::Centre({168, 168}), Palette::Gold);

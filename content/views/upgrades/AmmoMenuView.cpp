@@ -104,16 +104,17 @@ struct StatRow
     Ref<Label> now, next;
 };
 
-// One line of the detail card: caption, the bar over its next-level shadow, "now > next".
+// One line of the detail card, on one centre line: caption, the bar over its next-level shadow,
+// "now > next".
 StatRow Row(SceneObject& parent, const std::string& name, const std::string& caption, float y, Color colour)
 {
     auto& row = Rect(parent, name, Place::Centre({900, 110}, {0, y})).Owner();
-    Text(row, "Caption", caption, Place::At({0, 0.5f}, {110, 18}, {220, 56}), 38);
+    Text(row, "Caption", caption, Place::At({0, 0.5f}, {115, 0}, {230, 56}), 38);
     StatRow out;
     Color pale = colour;
     pale.a = 0.4f;
-    out.sub = R(Bar(row, name + "Sub", Place::At({0, 0.5f}, {470, -24}, {500, 36}), pale));
-    out.bar = R(Bar(row, name + "Bar", Place::At({0, 0.5f}, {470, -24}, {500, 36}), colour));
+    out.sub = R(Bar(row, name + "Sub", Place::At({0, 0.5f}, {410, 0}, {330, 36}), pale));
+    out.bar = R(Bar(row, name + "Bar", Place::At({0, 0.5f}, {410, 0}, {330, 36}), colour));
     out.bar->Owner().GetComponent<Image>()->SetColor({0, 0, 0, 0});
     out.now = R(Text(row, "Now", "0", Place::At({1, 0.5f}, {-250, 0}, {140, 60}), 40, false));
     Text(row, "To", ">", Place::At({1, 0.5f}, {-165, 0}, {40, 60}), 40, false).SetColor(Palette::Gold);
@@ -199,7 +200,8 @@ Ref<SceneObject> BuildAmmoMenu()
     view->_newUI.push_back(O(tabs));
 
     // The detail card.
-    auto& card = Card(*root, "Detail", Place::Centre({1000, 520}, {0, -90}), tone);
+    // It stands on the slots, whatever the height of the screen.
+    auto& card = Card(*root, "Detail", Place::Bottom({1000, 580}, 610), tone);
     const char* names[] = {"Standard", "Triple", "Homing", "Guided"};
     const char* icons[] = {"torpedo", "torpedo_triple", "torpedo_homing", "torpedo_guided"};
     for (int i = 0; i < 8; ++i)
@@ -217,7 +219,7 @@ Ref<SceneObject> BuildAmmoMenu()
     view->_levelLbl = R(Text(card, "LevelLbl", "Lv 1", Place::At({1, 1}, {-110, -60}, {200, 60}), 44, false));
     view->_levelBar = R(Bar(card, "LevelBar", Place::Top({700, 30}, 112), Palette::Gold));
 
-    auto& menuA = Rect(card, "MenuA", Place::Centre({960, 240}, {0, 10})).Owner();
+    auto& menuA = Rect(card, "MenuA", Place::Centre({960, 240}, {0, 20})).Owner();
     view->_menuA = O(menuA);
     auto damage = Row(menuA, "Damage", "Damage", 55, {1, 0.45f, 0.3f, 1});
     view->_dmgBar = damage.bar;
@@ -231,7 +233,7 @@ Ref<SceneObject> BuildAmmoMenu()
     rate.now->Owner().SetActive(false);
     rate.next->Owner().SetActive(false);
 
-    auto& menuB = Rect(card, "MenuB", Place::Centre({960, 240}, {0, 10})).Owner();
+    auto& menuB = Rect(card, "MenuB", Place::Centre({960, 240}, {0, 20})).Owner();
     view->_menuB = O(menuB);
     auto hull = Row(menuB, "Hull", "Hull", 55, {0.35f, 0.85f, 1, 1});
     view->_hpBar = hull.bar;
