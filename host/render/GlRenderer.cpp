@@ -603,14 +603,15 @@ struct GlRenderer::Impl
         {
         case ClearFlags::Sky:
             glClearColor(list.fog.colour.r, list.fog.colour.g, list.fog.colour.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::SolidColour:
             glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, view.clearColour.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            // Nothing draws with the stencil; clearing it too keeps the packed depth clear whole.
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::Nothing:
             break;
@@ -908,8 +909,6 @@ struct GlRenderer::Impl
         glViewport(0, 0, target.width, target.height);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
 
@@ -941,11 +940,27 @@ struct GlRenderer::Impl
             }
             return false;
         };
+        std::vector<std::size_t> shown;
         for (std::size_t position = 0; position < order.size(); ++position)
+            if (!hidden(position))
+                shown.push_back(order[position]);
+        // The picture starts black, unless the first camera clears all of it anyway.
+        bool clearedByFirst = false;
+        if (!shown.empty())
         {
-            if (hidden(position))
-                continue;
-            std::size_t index = order[position];
+            const CameraView& first = list.cameras[shown.front()];
+            glm::ivec4 rect = pixels(first);
+            clearedByFirst = (first.clear == ClearFlags::Sky || first.clear == ClearFlags::SolidColour) &&
+                             rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width &&
+                             rect.y + rect.w >= target.height;
+        }
+        if (!clearedByFirst)
+        {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        for (std::size_t index : shown)
+        {
             const CameraView& view = list.cameras[index];
             glm::ivec4 rect = pixels(view);
             CameraFrame camera;
