@@ -603,14 +603,15 @@ struct GlRenderer::Impl
         {
         case ClearFlags::Sky:
             glClearColor(list.fog.colour.r, list.fog.colour.g, list.fog.colour.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::SolidColour:
             glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, view.clearColour.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            // Nothing draws with the stencil; clearing it too keeps the packed depth clear whole.
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::Nothing:
             break;
@@ -908,8 +909,6 @@ struct GlRenderer::Impl
         glViewport(0, 0, target.width, target.height);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
 
@@ -918,9 +917,52 @@ struct GlRenderer::Impl
             order[i] = i;
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return list.cameras[a].depth < list.cameras[b].depth; });
-        for (std::size_t index : order)
+        // A camera whose pixels a later one clears and redraws in full shows nothing: a scene left
+        // loaded behind another one's camera costs no drawing.
+        auto pixels = [&](const CameraView& view) {
+            int x = static_cast<int>(std::lround(view.viewport.x * target.width));
+            int y = static_cast<int>(std::lround(view.viewport.y * target.height));
+            int width = std::max(1, static_cast<int>(std::lround(view.viewport.width * target.width)));
+            int height = std::max(1, static_cast<int>(std::lround(view.viewport.height * target.height)));
+            return glm::ivec4(x, y, width, height);
+        };
+        auto hidden = [&](std::size_t position) {
+            glm::ivec4 mine = pixels(list.cameras[order[position]]);
+            for (std::size_t later = position + 1; later < order.size(); ++later)
+            {
+                const CameraView& over = list.cameras[order[later]];
+                if (over.clear != ClearFlags::Sky && over.clear != ClearFlags::SolidColour)
+                    continue;
+                glm::ivec4 cover = pixels(over);
+                if (cover.x <= mine.x && cover.y <= mine.y && cover.x + cover.z >= mine.x + mine.z &&
+                    cover.y + cover.w >= mine.y + mine.w)
+                    return true;
+            }
+            return false;
+        };
+        std::vector<std::size_t> shown;
+        for (std::size_t position = 0; position < order.size(); ++position)
+            if (!hidden(position))
+                shown.push_back(order[position]);
+        // The picture starts black, unless the first camera clears all of it anyway.
+        bool clearedByFirst = false;
+        if (!shown.empty())
+        {
+            const CameraView& first = list.cameras[shown.front()];
+            glm::ivec4 rect = pixels(first);
+            clearedByFirst = (first.clear == ClearFlags::Sky || first.clear == ClearFlags::SolidColour) &&
+                             rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width &&
+                             rect.y + rect.w >= target.height;
+        }
+        if (!clearedByFirst)
+        {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        for (std::size_t index : shown)
         {
             const CameraView& view = list.cameras[index];
+            glm::ivec4 rect = pixels(view);
             CameraFrame camera;
             camera.view = &view;
             camera.viewProj = view.projection * view.view;
@@ -930,10 +972,10 @@ struct GlRenderer::Impl
             camera.up = glm::normalize(glm::vec3(world[1]));
             camera.forward = glm::normalize(glm::vec3(world[2]));
             camera.position = glm::vec3(world[3]);
-            camera.x = static_cast<int>(std::lround(view.viewport.x * target.width));
-            camera.y = static_cast<int>(std::lround(view.viewport.y * target.height));
-            camera.width = std::max(1, static_cast<int>(std::lround(view.viewport.width * target.width)));
-            camera.height = std::max(1, static_cast<int>(std::lround(view.viewport.height * target.height)));
+            camera.x = rect.x;
+            camera.y = rect.y;
+            camera.width = rect.z;
+            camera.height = rect.w;
             DrawCamera(list, camera, index);
         }
 

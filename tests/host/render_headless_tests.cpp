@@ -153,6 +153,39 @@ TEST_F(RenderHeadless, CamerasDrawInDepthOrderIntoTheirViewports)
     EXPECT_TRUE(NearColour(At(rgba, Size / 2 + 1, 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.02f));
 }
 
+TEST_F(RenderHeadless, ACameraThatALaterOneClearsOverInFullIsNotDrawn)
+{
+    // A scene's camera left under another scene's full-screen camera, and a half-screen one that
+    // still shows on the left.
+    DrawList list;
+    CameraView under = LevelCamera();
+    under.depth = -10.0f;
+    under.clearColour = {1.0f, 0.0f, 0.0f, 1.0f};
+    list.cameras.push_back(under);
+    CameraView half = LevelCamera();
+    half.depth = -5.0f;
+    half.clearColour = {0.0f, 1.0f, 0.0f, 1.0f};
+    list.cameras.push_back(half);
+    CameraView over = LevelCamera();
+    over.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    over.clearColour = {0.0f, 0.0f, 1.0f, 1.0f};
+    list.cameras.push_back(over);
+    list.items.push_back(BoxAt({0.0f, 10.0f, 20.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 4.0f));
+    auto rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, 2, 2), glm::vec3(0.0f, 1.0f, 0.0f), 0.02f));
+    EXPECT_TRUE(NearColour(At(rgba, Size - 2, 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.02f));
+    // The box once for the half-screen camera and once for the right one; none for the one under both.
+    EXPECT_EQ(Renderer.Stats().drawCalls, 2);
+
+    // Keeping the depth only, the later camera draws over the earlier picture, which must be there.
+    list.cameras[0].viewport = {0.0f, 0.0f, 1.0f, 1.0f};
+    list.cameras[1].clear = ClearFlags::DepthOnly;
+    list.cameras[2].clear = ClearFlags::DepthOnly;
+    rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, 2, 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
+    EXPECT_EQ(Renderer.Stats().drawCalls, 3);
+}
+
 TEST_F(RenderHeadless, UiClipRectanglesCanvasUnitsAndOrientation)
 {
     DrawList list;
