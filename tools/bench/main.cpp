@@ -260,14 +260,17 @@ int GameRun(const std::filesystem::path& folder)
     // The busiest screens: home, and the upgrade screen with its turning model.
     game.Start();
     game.Run("wait 3");
+    // A profile twenty stages in, so that every home panel is open; a profile that has not won
+    // the first stage would start it instead of showing home.
+    Korvane::UserData::I()->SetLevelMax(20);
+    Korvane::UserData::I()->SetLevelIndex(20);
     for (const char* screen : {"HomeMenu", "AmmoMenu"})
     {
-        if (std::string(screen) != "HomeMenu")
-        {
-            Korvane::UserData::I()->SetLevelMax(20);
-            Korvane::UIManager::I()->CloseAll("HomeMenu", true);
-            Korvane::UIManager::I()->Open(screen);
-        }
+        auto views = Korvane::UIManager::I();
+        for (auto* view : views->GetAllOpenedViews())
+            views->Close(view, true);
+        game.Run("wait 0.1");
+        views->Open(screen);
         game.Run("wait 1");
         auto answer = game.Run("draw 3");
         figures["screens"][screen] = {{"medianMs", answer.value("medianMs", 0.0)},
