@@ -6,8 +6,10 @@
 //                      (120 by default) played by the bot, each in a process of its own.
 #include "content/levels/Levels.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "framework/ui/UIManager.h"
 #include "game/combat/stage/LevelRorationAsset.h"
+#include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
 #include "host/headless/OffscreenGl.h"
 #include "tools/playtest/driver/Driver.h"
@@ -264,6 +266,7 @@ int GameRun(const std::filesystem::path& folder)
     // the first stage would start it instead of showing home.
     Korvane::UserData::I()->SetLevelMax(20);
     Korvane::UserData::I()->SetLevelIndex(20);
+    Engine::SceneManager::UnloadScene(Korvane::MainManager::BattleScene);
     for (const char* screen : {"HomeMenu", "AmmoMenu"})
     {
         auto views = Korvane::UIManager::I();
