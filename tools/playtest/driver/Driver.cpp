@@ -380,7 +380,7 @@ const char* Outcome()
 }
 }
 
-json Driver::Autoplay()
+json Driver::Autoplay(bool turn)
 {
     auto manager = Korvane::GameManager::I();
     if (!manager)
@@ -390,15 +390,15 @@ json Driver::Autoplay()
         Frames(1);
     auto level = manager->LevelController();
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
-        return AutoplayAirDefense();
+        return AutoplayAirDefense(turn);
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
-        return AutoplayBonus();
+        return AutoplayBonus(turn);
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
-        return AutoplaySubmarine();
-    return AutoplayTorpedo();
+        return AutoplaySubmarine(turn);
+    return AutoplayTorpedo(turn);
 }
 
-json Driver::AutoplayTorpedo()
+json Driver::AutoplayTorpedo(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -453,7 +453,7 @@ json Driver::AutoplayTorpedo()
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
         // Within a few degrees the hull is under the crosshair at these ranges.
-        if (std::abs(error) > 2.5f)
+        if (turn && std::abs(error) > 2.5f)
         {
             // A drag across the middle of the screen, in steps the pan sees one by one.
             float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
@@ -483,7 +483,7 @@ json Driver::AutoplayTorpedo()
     return answer("timeout");
 }
 
-json Driver::AutoplayAirDefense()
+json Driver::AutoplayAirDefense(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -550,7 +550,7 @@ json Driver::AutoplayAirDefense()
         float yawError = SignedDegrees(bearing(aim - eye) - bearing(forward));
         float pitchError = elevation(aim - eye) - elevation(forward);
         // An aircraft at these ranges spans a few degrees.
-        if (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f)
+        if (turn && (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f))
         {
             float dx = std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f);
             float dy = std::clamp(pitchError / pitchGain, -height * 0.3f, height * 0.3f);
@@ -583,7 +583,7 @@ json Driver::AutoplayAirDefense()
     return answer("timeout");
 }
 
-json Driver::AutoplayBonus()
+json Driver::AutoplayBonus(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -637,7 +637,7 @@ json Driver::AutoplayBonus()
         auto after = target->Transform().Position();
         auto lead = after + (after - now) / 0.1f * (glm::length(after - eye) / 420.0f + 0.1f);
         auto error = sight(lead);
-        if (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f)
+        if (turn && (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f))
         {
             Engine::Vector2 pixels{std::clamp(error.x / yawGain, -width * 0.4f, width * 0.4f),
                                    std::clamp(-error.y / pitchGain, -height * 0.3f, height * 0.3f)};
@@ -670,7 +670,7 @@ json Driver::AutoplayBonus()
     return answer("timeout");
 }
 
-json Driver::AutoplaySubmarine()
+json Driver::AutoplaySubmarine(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -745,7 +745,7 @@ json Driver::AutoplaySubmarine()
         float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
         float yawTolerance = std::max(0.5f, glm::degrees(std::atan((1.5f + 9.0f * aspect) / range)));
         constexpr float tolerance = 0.8f;
-        if (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance)
+        if (turn && (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance))
         {
             yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) - angles.y);
             pitchError = SignedDegrees(-glm::degrees(std::atan2(ahead.y, std::hypot(ahead.x, ahead.z))) -
@@ -856,7 +856,11 @@ json Driver::Run(const std::vector<std::string>& words)
     if (command == "events")
         return Events();
     if (command == "autoplay")
-        return Autoplay();
+    {
+        if (words.size() > 2 || (words.size() == 2 && words[1] != "still"))
+            return Fail("autoplay wants nothing or still");
+        return Autoplay(words.size() == 1);
+    }
     if (command == "draw")
         return Draw(Number(words, 1));
     if (command == "shot")
