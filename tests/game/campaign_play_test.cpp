@@ -27,6 +27,7 @@ protected:
         std::string type;
         std::vector<std::string> results;
         double seconds = 0;
+        int continues = 0;
         bool won = false;
     };
 
@@ -34,7 +35,7 @@ protected:
     {
         const char* text = std::getenv("KORVANE_CAMPAIGN_STAGES");
         int stages = text ? std::atoi(text) : 0;
-        return stages > 0 ? stages : 7;
+        return stages > 0 ? stages : 15;
     }
 
     std::vector<std::string> Buttons()
@@ -111,13 +112,19 @@ protected:
                     current = Stage{level + 1, stage["type"].is_null() ? "?" : stage["type"].get<std::string>()};
                 auto answer = Run(turn ? "autoplay" : "autoplay still");
                 std::string result = answer.value("result", "?");
-                current.seconds += answer.value("seconds", 0.0);
                 if (result == "offer")
                 {
-                    // A player without videos gives up rather than buy more torpedoes.
-                    for (int i = 0; i < 30 && !TapButton("", {"ContinueCancel"}); ++i)
-                        Run("wait 0.5");
-                    result = "lose";
+                    // The one free continue is taken; any other offer wants coins or a video, and a
+                    // player without them gives up.
+                    Run("wait 0.5");
+                    if (TapButton("", {"ContinueCancel"}))
+                        result = "lose";
+                    else if (TapButton("", {"ContinueFree"}))
+                    {
+                        ++current.continues;
+                        Run("wait 1");
+                        continue;
+                    }
                 }
                 current.results.push_back(result);
                 current.won = result == "win";
@@ -194,8 +201,8 @@ protected:
         std::string results;
         for (auto& result : stage.results)
             results += (results.empty() ? "" : ",") + result;
-        std::printf("stage %3d %-10s %-4s tries %zu %5.0f s  %s\n", stage.number, stage.type.c_str(),
-                    stage.won ? "won" : "LOST", stage.results.size(), stage.seconds, results.c_str());
+        std::printf("stage %3d %-10s %-4s tries %zu %5.0f s  free continues %d  %s\n", stage.number, stage.type.c_str(),
+                    stage.won ? "won" : "LOST", stage.results.size(), stage.seconds, stage.continues, results.c_str());
         std::fflush(stdout);
     }
 };

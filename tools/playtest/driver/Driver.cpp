@@ -11,6 +11,7 @@
 #include "game/combat/airdefense/PlayerControllerAirDefense.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/enemies/EnemyController.h"
+#include "game/combat/enemies/EnemyShip.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
 #include "game/combat/submarine/PlayerControllerSubmarine.h"
@@ -422,16 +423,30 @@ json Driver::AutoplayTorpedo(bool turn)
             continue;
         }
         // The nearest living ship, kept until it sinks, led by where it will be when a torpedo
-        // gets there.
-        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        // gets there; a ship that has started to return fire comes first, as it costs hull while
+        // it floats.
+        auto firing = [](Korvane::EnemyController* enemy) {
+            auto ship = enemy ? enemy->Owner().GetComponent<Korvane::EnemyShip>() : nullptr;
+            return ship && !ship->_gun.empty() && ship->_gun.front() && ship->_gun.front()->ActiveSelf();
+        };
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy() || !firing(target))
         {
+            auto* kept = target && !target->IsDead() && target->Owner().ActiveInHierarchy() ? target : nullptr;
             target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() && firing(enemy.Get()) &&
+                    (!target ||
+                     glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
+                    target = enemy.Get();
+            if (!target)
+                target = kept;
+        }
+        if (!target)
             for (auto& enemy : level->EnemyList())
                 if (enemy && !enemy->IsDead() &&
                     (!target ||
                      glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
                     target = enemy.Get();
-        }
         if (!target)
         {
             _host.RunSeconds(0.25);
@@ -452,8 +467,13 @@ json Driver::AutoplayTorpedo(bool turn)
         auto aim = after + velocity * travel;
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
-        // Within a few degrees the hull is under the crosshair at these ranges.
-        if (turn && std::abs(error) > 2.5f)
+        // Broadside on a hull covers a few degrees at these ranges, bows on much less.
+        auto sight = glm::normalize(Engine::Vector3(aim.x, 0, aim.z) + Engine::Vector3(0, 0, 1e-4f));
+        auto heading = target->Transform().Forward();
+        float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
+        float range = std::max(glm::length(Engine::Vector3(aim.x, 0, aim.z)), 1.0f);
+        float tolerance = std::clamp(glm::degrees(std::atan((3.0f + 12.0f * aspect) / range)), 0.6f, 2.5f);
+        if (turn && std::abs(error) > tolerance)
         {
             // A drag across the middle of the screen, in steps the pan sees one by one.
             float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
