@@ -112,6 +112,7 @@ protected:
                     current = Stage{level + 1, stage["type"].is_null() ? "?" : stage["type"].get<std::string>()};
                 auto answer = Run(turn ? "autoplay" : "autoplay still");
                 std::string result = answer.value("result", "?");
+                current.seconds += answer.value("seconds", 0.0);
                 if (result == "offer")
                 {
                     // The one free continue is taken; any other offer wants coins or a video, and a

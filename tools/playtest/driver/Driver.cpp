@@ -543,7 +543,6 @@ json Driver::AutoplayAirDefense(bool turn)
             continue;
         }
         auto gun = controller->MachineGun();
-        holdGun(gun && !gun->Overheated());
         // The nearest aircraft still flying, kept until it falls, led by where it will be when the
         // bullets get there.
         auto eye = rig->Transform().Position();
@@ -569,6 +568,9 @@ json Driver::AutoplayAirDefense(bool turn)
         auto forward = rig->Transform().Forward();
         float yawError = SignedDegrees(bearing(aim - eye) - bearing(forward));
         float pitchError = elevation(aim - eye) - elevation(forward);
+        // The gun's rounds are counted: it fires only near the aircraft, as a player's thumb would
+        // (the bot that never turns fires all the time).
+        holdGun(gun && !gun->Overheated() && (!turn || (std::abs(yawError) < 4 && std::abs(pitchError) < 3)));
         // An aircraft at these ranges spans a few degrees.
         if (turn && (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f))
         {
