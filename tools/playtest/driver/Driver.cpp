@@ -463,8 +463,10 @@ json Driver::AutoplayTorpedo(bool turn)
         _host.RunSeconds(0.25);
         auto after = target->Transform().Position();
         auto velocity = (after - now) / 0.25f;
-        float travel = glm::length(Engine::Vector3(after.x, 0, after.z)) / 70.0f;
-        auto aim = after + velocity * travel;
+        // The torpedo's run is to where the ship will be, not to where it is: solved a few times over.
+        auto aim = after;
+        for (int i = 0; i < 4; ++i)
+            aim = after + velocity * (glm::length(Engine::Vector3(aim.x, 0, aim.z)) / 70.0f);
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
         // Broadside on a hull covers a few degrees at these ranges, bows on much less.
