@@ -81,7 +81,9 @@ protected:
         {
             Korvane::UserData::I()->SetLevelMax(std::atoi(first) - 1);
             Korvane::UserData::I()->SetLevelIndex(std::atoi(first) - 1);
-            Korvane::UserData::I()->AddCash(std::atoi(first) * 150, true);
+            // About what the stages before it pay.
+            const int before = std::atoi(first) - 1;
+            Korvane::UserData::I()->AddCash(before * 150 + 5 * before * (before - 1), true);
             Marrowkit::UIManager::I()->CloseAll("GameplayMenu", true);
             Marrowkit::UIManager::I()->CloseAll("HomeMenu", true);
             Marrowkit::UIManager::I()->Open("HomeMenu");
