@@ -11,6 +11,7 @@
 #include "game/combat/airdefense/PlayerControllerAirDefense.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/enemies/EnemyController.h"
+#include "game/combat/enemies/EnemyShip.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
 #include "game/combat/submarine/PlayerControllerSubmarine.h"
@@ -380,7 +381,7 @@ const char* Outcome()
 }
 }
 
-json Driver::Autoplay()
+json Driver::Autoplay(bool turn)
 {
     auto manager = Korvane::GameManager::I();
     if (!manager)
@@ -390,15 +391,15 @@ json Driver::Autoplay()
         Frames(1);
     auto level = manager->LevelController();
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
-        return AutoplayAirDefense();
+        return AutoplayAirDefense(turn);
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
-        return AutoplayBonus();
+        return AutoplayBonus(turn);
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
-        return AutoplaySubmarine();
-    return AutoplayTorpedo();
+        return AutoplaySubmarine(turn);
+    return AutoplayTorpedo(turn);
 }
 
-json Driver::AutoplayTorpedo()
+json Driver::AutoplayTorpedo(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -422,16 +423,30 @@ json Driver::AutoplayTorpedo()
             continue;
         }
         // The nearest living ship, kept until it sinks, led by where it will be when a torpedo
-        // gets there.
-        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy())
+        // gets there; a ship that has started to return fire comes first, as it costs hull while
+        // it floats.
+        auto firing = [](Korvane::EnemyController* enemy) {
+            auto ship = enemy ? enemy->Owner().GetComponent<Korvane::EnemyShip>() : nullptr;
+            return ship && !ship->_gun.empty() && ship->_gun.front() && ship->_gun.front()->ActiveSelf();
+        };
+        if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy() || !firing(target))
         {
+            auto* kept = target && !target->IsDead() && target->Owner().ActiveInHierarchy() ? target : nullptr;
             target = nullptr;
+            for (auto& enemy : level->EnemyList())
+                if (enemy && !enemy->IsDead() && firing(enemy.Get()) &&
+                    (!target ||
+                     glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
+                    target = enemy.Get();
+            if (!target)
+                target = kept;
+        }
+        if (!target)
             for (auto& enemy : level->EnemyList())
                 if (enemy && !enemy->IsDead() &&
                     (!target ||
                      glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
                     target = enemy.Get();
-        }
         if (!target)
         {
             _host.RunSeconds(0.25);
@@ -448,12 +463,19 @@ json Driver::AutoplayTorpedo()
         _host.RunSeconds(0.25);
         auto after = target->Transform().Position();
         auto velocity = (after - now) / 0.25f;
-        float travel = glm::length(Engine::Vector3(after.x, 0, after.z)) / 70.0f;
-        auto aim = after + velocity * travel;
+        // The torpedo's run is to where the ship will be, not to where it is: solved a few times over.
+        auto aim = after;
+        for (int i = 0; i < 4; ++i)
+            aim = after + velocity * (glm::length(Engine::Vector3(aim.x, 0, aim.z)) / 70.0f);
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
-        // Within a few degrees the hull is under the crosshair at these ranges.
-        if (std::abs(error) > 2.5f)
+        // Broadside on a hull covers a few degrees at these ranges, bows on much less.
+        auto sight = glm::normalize(Engine::Vector3(aim.x, 0, aim.z) + Engine::Vector3(0, 0, 1e-4f));
+        auto heading = target->Transform().Forward();
+        float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
+        float range = std::max(glm::length(Engine::Vector3(aim.x, 0, aim.z)), 1.0f);
+        float tolerance = std::clamp(glm::degrees(std::atan((3.0f + 12.0f * aspect) / range)), 0.6f, 2.5f);
+        if (turn && std::abs(error) > tolerance)
         {
             // A drag across the middle of the screen, in steps the pan sees one by one.
             float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
@@ -483,7 +505,7 @@ json Driver::AutoplayTorpedo()
     return answer("timeout");
 }
 
-json Driver::AutoplayAirDefense()
+json Driver::AutoplayAirDefense(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -523,7 +545,6 @@ json Driver::AutoplayAirDefense()
             continue;
         }
         auto gun = controller->MachineGun();
-        holdGun(gun && !gun->Overheated());
         // The nearest aircraft still flying, kept until it falls, led by where it will be when the
         // bullets get there.
         auto eye = rig->Transform().Position();
@@ -549,8 +570,11 @@ json Driver::AutoplayAirDefense()
         auto forward = rig->Transform().Forward();
         float yawError = SignedDegrees(bearing(aim - eye) - bearing(forward));
         float pitchError = elevation(aim - eye) - elevation(forward);
+        // The gun's rounds are counted: it fires only near the aircraft, as a player's thumb would
+        // (the bot that never turns fires all the time).
+        holdGun(gun && !gun->Overheated() && (!turn || (std::abs(yawError) < 4 && std::abs(pitchError) < 3)));
         // An aircraft at these ranges spans a few degrees.
-        if (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f)
+        if (turn && (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f))
         {
             float dx = std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f);
             float dy = std::clamp(pitchError / pitchGain, -height * 0.3f, height * 0.3f);
@@ -583,7 +607,7 @@ json Driver::AutoplayAirDefense()
     return answer("timeout");
 }
 
-json Driver::AutoplayBonus()
+json Driver::AutoplayBonus(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -637,7 +661,7 @@ json Driver::AutoplayBonus()
         auto after = target->Transform().Position();
         auto lead = after + (after - now) / 0.1f * (glm::length(after - eye) / 420.0f + 0.1f);
         auto error = sight(lead);
-        if (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f)
+        if (turn && (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f))
         {
             Engine::Vector2 pixels{std::clamp(error.x / yawGain, -width * 0.4f, width * 0.4f),
                                    std::clamp(-error.y / pitchGain, -height * 0.3f, height * 0.3f)};
@@ -670,7 +694,7 @@ json Driver::AutoplayBonus()
     return answer("timeout");
 }
 
-json Driver::AutoplaySubmarine()
+json Driver::AutoplaySubmarine(bool turn)
 {
     constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
@@ -745,7 +769,7 @@ json Driver::AutoplaySubmarine()
         float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
         float yawTolerance = std::max(0.5f, glm::degrees(std::atan((1.5f + 9.0f * aspect) / range)));
         constexpr float tolerance = 0.8f;
-        if (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance)
+        if (turn && (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance))
         {
             yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) - angles.y);
             pitchError = SignedDegrees(-glm::degrees(std::atan2(ahead.y, std::hypot(ahead.x, ahead.z))) -
@@ -856,7 +880,11 @@ json Driver::Run(const std::vector<std::string>& words)
     if (command == "events")
         return Events();
     if (command == "autoplay")
-        return Autoplay();
+    {
+        if (words.size() > 2 || (words.size() == 2 && words[1] != "still"))
+            return Fail("autoplay wants nothing or still");
+        return Autoplay(words.size() == 1);
+    }
     if (command == "draw")
         return Draw(Number(words, 1));
     if (command == "shot")

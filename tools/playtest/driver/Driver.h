@@ -35,14 +35,15 @@ private:
     nlohmann::json Events();
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);
-    // The bot: one way of playing for each stage type.
-    nlohmann::json Autoplay();
-    nlohmann::json AutoplayTorpedo();
-    nlohmann::json AutoplayAirDefense();
+    // The bot: one way of playing for each stage type. A bot that does not turn never drags the
+    // camera and fires wherever it happens to point, which shows what aiming is worth.
+    nlohmann::json Autoplay(bool turn);
+    nlohmann::json AutoplayTorpedo(bool turn);
+    nlohmann::json AutoplayAirDefense(bool turn);
     // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
-    nlohmann::json AutoplayBonus();
+    nlohmann::json AutoplayBonus(bool turn);
     // The submarine stage: aims by dragging in both axes, fires with the fire button.
-    nlohmann::json AutoplaySubmarine();
+    nlohmann::json AutoplaySubmarine(bool turn);
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
