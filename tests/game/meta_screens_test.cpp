@@ -587,3 +587,24 @@ TEST_F(MetaScreens, Pictures)
     }
 }
 }
+
+// With every full-screen ad failing to display, the interstitial stages still go home.
+TEST_F(MetaScreens, WithAdsFailingToDisplayTheWinScreenStillGoesHomeOnEveryStage)
+{
+    Run("ads fail");
+    UserData::SetUserRanking(1);
+    for (int index : {14, 15, 16, 17, 30})
+    {
+        SCOPED_TRACE("level index " + std::to_string(index));
+        UIManager::I()->CloseAll("HomeMenu", true);
+        UIManager::I()->CloseAll("WinMenu", true);
+        Run("wait 0.1");
+        SetLevel(index, index);
+        ASSERT_TRUE(Open<WinMenu>("WinMenu"));
+        Run("wait 1");
+        Run("tap HomeButton");
+        Run("wait 6");
+        EXPECT_TRUE(UIManager::I()->IsSpecificViewShown("HomeMenu"));
+        EXPECT_FALSE(UIManager::I()->IsSpecificViewShown("WinMenu"));
+    }
+}
