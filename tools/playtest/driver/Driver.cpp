@@ -511,25 +511,37 @@ json Driver::AutoplayAirDefense(bool turn)
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
     double started = Engine::Time::RealtimeSinceStartup();
     auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
-    // The gun is held on its key while the pointer aims, as a player holds it with one thumb and
-    // aims with the other; it is let go when it overheats and pressed again once it has cooled.
-    bool gunHeld = false;
+    // One thumb stays on the sky and follows the aircraft (a finger down fires the gun too, and
+    // heats it); the gun is also held on J near its aircraft, and missiles go on K. An overheated
+    // gun lifts the finger until it has cooled.
+    bool gunHeld = false, fingerDown = false;
+    Engine::Vector2 finger{width / 2, height * 0.45f};
     auto holdGun = [&](bool hold) {
         if (hold != gunHeld)
             Key("J", hold);
         gunHeld = hold;
     };
+    auto lift = [&] {
+        if (fingerDown)
+            Pointer("up", finger.x, finger.y);
+        fingerDown = false;
+    };
     auto answer = [&](const char* result) {
         holdGun(false);
+        lift();
         return json{{"ok", true}, {"result", result}, {"seconds", seconds()}};
     };
-    // Degrees of turn and of tilt that a pixel of drag gives, learnt from each drag; the tilt's
-    // sign is learnt too.
+    // Degrees of turn and of tilt that a pixel of drag gives, learnt as the finger moves; the
+    // tilt's sign is learnt too.
     float yawGain = 0.08f, pitchGain = 0.08f;
+    int yawLessons = 0, pitchLessons = 0;
     auto elevation = [](Engine::Vector3 v) { return glm::degrees(std::atan2(v.y, std::hypot(v.x, v.z))); };
     auto bearing = [](Engine::Vector3 v) { return glm::degrees(std::atan2(v.x, v.z)); };
     Korvane::EnemyController* target = nullptr;
     double lastMissile = -10;
+    // The previous step's move and where the camera was then heading for.
+    Engine::Vector2 moved{0, 0}, heading{0, 0};
+    bool known = false;
     while (seconds() < limit && _host.Running())
     {
         if (auto outcome = Outcome())
@@ -541,6 +553,8 @@ json Driver::AutoplayAirDefense(bool turn)
         if (!manager || manager->CurState.Value() != Korvane::EGameState::Playing || !rig || !level)
         {
             holdGun(false);
+            lift();
+            known = false;
             _host.RunSeconds(0.25);
             continue;
         }
@@ -562,47 +576,99 @@ json Driver::AutoplayAirDefense(bool turn)
             _host.RunSeconds(0.25);
             continue;
         }
+        constexpr float step = 0.1f;
         auto now = target->Transform().Position();
-        _host.RunSeconds(0.1);
+        auto before = rig->Transform().Forward();
+        _host.RunSeconds(step);
         auto after = target->Transform().Position();
-        float speed = gun ? gun->bulletSpeed : 300.0f;
-        auto aim = after + (after - now) / 0.1f * (glm::distance(after, eye) / speed + 0.1f);
         auto forward = rig->Transform().Forward();
-        float yawError = SignedDegrees(bearing(aim - eye) - bearing(forward));
-        float pitchError = elevation(aim - eye) - elevation(forward);
+        // The rounds leave the gun below the eye and fly along the camera's heading, so the sights
+        // are laid from the muzzle.
+        auto muzzle = gun && gun->gunPoint_1 ? gun->gunPoint_1->transform.Position() : rig->Transform().Position();
+        float speed = gun ? gun->bulletSpeed : 300.0f;
+        auto aim = after + (after - now) / step * (glm::distance(after, muzzle) / speed + step);
+        float yawError = SignedDegrees(bearing(aim - muzzle) - bearing(forward));
+        float pitchError = elevation(aim - muzzle) - elevation(forward);
+        float range = std::max(glm::distance(aim, muzzle), 1.0f);
+        // An aircraft spans a few degrees across but well under one from top to bottom.
+        float yawTolerance = std::clamp(glm::degrees(std::atan(5.0f / range)), 0.5f, 2.0f);
+        float pitchTolerance = std::clamp(glm::degrees(std::atan(1.5f / range)), 0.2f, 1.0f);
+        bool onTarget = std::abs(yawError) < yawTolerance && std::abs(pitchError) < pitchTolerance;
         // The gun's rounds are counted: it fires only near the aircraft, as a player's thumb would
         // (the bot that never turns fires all the time).
-        holdGun(gun && !gun->Overheated() && (!turn || (std::abs(yawError) < 4 && std::abs(pitchError) < 3)));
-        // An aircraft at these ranges spans a few degrees.
-        if (turn && (std::abs(yawError) > 1.5f || std::abs(pitchError) > 1.0f))
+        holdGun(gun && !gun->Overheated() &&
+                (!turn || (std::abs(yawError) < 3 * yawTolerance && std::abs(pitchError) < 3 * pitchTolerance)));
+        if (gun && gun->Overheated())
         {
-            float dx = std::clamp(yawError / yawGain, -width * 0.4f, width * 0.4f);
-            float dy = std::clamp(pitchError / pitchGain, -height * 0.3f, height * 0.3f);
-            float x = width / 2 - dx / 2, y = height * 0.45f - dy / 2;
-            Pointer("down", x, y);
-            constexpr int steps = 6;
+            lift();
+            known = false;
+        }
+        else if (turn)
+        {
+            // The camera eases towards the goal the drags have set: that goal is read off how far
+            // it moved this step, and the drag leads the aircraft by the time the easing lags.
+            float speedOfEase = std::max(rig->_rotationLerpSpeed, 0.5f);
+            float e = std::exp(-speedOfEase * step);
+            Engine::Vector2 was{bearing(before), elevation(before)}, is{bearing(forward), elevation(forward)};
+            Engine::Vector2 goal{is.x + SignedDegrees(is.x - was.x) * e / (1 - e), is.y + (is.y - was.y) * e / (1 - e)};
+            if (known && fingerDown)
+            {
+                float yawTurn = SignedDegrees(goal.x - heading.x), pitchTurn = goal.y - heading.y;
+                if (std::abs(moved.x) > 8 && std::abs(yawTurn) > 0.1f && yawTurn * moved.x > 0)
+                {
+                    float learnt = std::clamp(yawTurn / moved.x, 0.005f, 1.0f);
+                    yawGain = yawLessons++ < 2 ? learnt : 0.7f * yawGain + 0.3f * learnt;
+                }
+                if (std::abs(moved.y) > 8 && std::abs(pitchTurn) > 0.1f)
+                {
+                    float learnt =
+                        std::copysign(std::clamp(std::abs(pitchTurn / moved.y), 0.005f, 1.0f), pitchTurn / moved.y);
+                    pitchGain =
+                        pitchLessons++ < 2 || learnt * pitchGain < 0 ? learnt : 0.7f * pitchGain + 0.3f * learnt;
+                }
+            }
+            float lead = 1 / speedOfEase;
+            float yawRate = SignedDegrees(bearing(after - muzzle) - bearing(now - muzzle)) / step;
+            float pitchRate = (elevation(after - muzzle) - elevation(now - muzzle)) / step;
+            float yawAhead = SignedDegrees(bearing(aim - muzzle) + yawRate * lead - goal.x);
+            float pitchAhead = elevation(aim - muzzle) + pitchRate * lead - goal.y;
+            Engine::Vector2 move{std::clamp(yawAhead / yawGain, -width * 0.3f, width * 0.3f),
+                                 std::clamp(pitchAhead / pitchGain, -height * 0.25f, height * 0.25f)};
+            // Near the edge of the screen the thumb is lifted and put down again in the middle.
+            if (fingerDown && (finger.x + move.x < width * 0.1f || finger.x + move.x > width * 0.9f ||
+                               finger.y + move.y < height * 0.15f || finger.y + move.y > height * 0.75f))
+                lift();
+            if (!fingerDown)
+            {
+                // Put down on the side the drag leaves from, so that a long turn has room.
+                finger = {move.x > 0   ? width * 0.3f
+                          : move.x < 0 ? width * 0.7f
+                                       : width / 2,
+                          move.y > 0   ? height * 0.3f
+                          : move.y < 0 ? height * 0.6f
+                                       : height * 0.45f};
+                Pointer("down", finger.x, finger.y);
+                fingerDown = true;
+            }
+            // In a few steps, as the pan sees them one by one.
+            constexpr int steps = 4;
             for (int i = 1; i <= steps; ++i)
-                Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
-            Pointer("up", x + dx, y + dy);
-            _host.RunSeconds(0.3);
-            auto turned = rig->Transform().Forward();
-            float yawTurn = SignedDegrees(bearing(turned) - bearing(forward));
-            float pitchTurn = elevation(turned) - elevation(forward);
-            if (std::abs(dx) > 10 && std::abs(yawTurn) > 0.2f && yawTurn * dx > 0)
-                yawGain = std::clamp(yawTurn / dx, 0.005f, 1.0f);
-            if (std::abs(dy) > 10 && std::abs(pitchTurn) > 0.2f)
-                pitchGain = std::copysign(std::clamp(std::abs(pitchTurn / dy), 0.005f, 1.0f), pitchTurn / dy);
-            continue;
+                Pointer("move", finger.x + move.x * static_cast<float>(i) / steps,
+                        finger.y + move.y * static_cast<float>(i) / steps);
+            finger += move;
+            moved = move;
+            heading = goal;
+            known = true;
         }
         // On target: a missile now and then while there are some.
         auto missiles = controller->MissleLauncher();
-        if (missiles && missiles->RemainMissile() > 0 && seconds() - lastMissile > 2)
-            if (auto button = Engine::UiInspector::FindPressable("ButtonFireMissile"); button.object)
-            {
-                Pointer("down", button.position.x, height - button.position.y);
-                Pointer("up", button.position.x, height - button.position.y);
-                lastMissile = seconds();
-            }
+        if (onTarget && missiles && missiles->RemainMissile() > 0 && seconds() - lastMissile > 2)
+        {
+            Key("K", true);
+            Frames(1);
+            Key("K", false);
+            lastMissile = seconds();
+        }
     }
     return answer("timeout");
 }
