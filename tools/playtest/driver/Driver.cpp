@@ -1,6 +1,7 @@
 #include "tools/playtest/driver/Driver.h"
 
 #include "content/Boot.h"
+#include "engine/animation/PathFollower.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -453,6 +454,8 @@ json Driver::AutoplayTorpedo(bool turn)
             continue;
         }
         auto now = target->Transform().Position();
+        auto course = target->Owner().GetComponent<Engine::PathFollower>();
+        float along = course ? course->Distance() : 0;
         // A far ship is easier to lead closer up: one pinch, as a player would.
         if (!zoomed && glm::length(now) > 250 && rig->_camera && rig->_camera->fieldOfView > 40)
         {
@@ -467,6 +470,19 @@ json Driver::AutoplayTorpedo(bool turn)
         auto aim = after;
         for (int i = 0; i < 4; ++i)
             aim = after + velocity * (glm::length(Engine::Vector3(aim.x, 0, aim.z)) / 70.0f);
+        // A ship on its loop turns at the end of each leg: it is led along its course, which a
+        // player who has watched it go round can foresee.
+        if (course && course->path.Length() > 0)
+        {
+            float rate = (course->Distance() - along) / 0.25f;
+            if (rate < 0)
+                rate += course->path.Length();
+            auto offset = after - course->path.PointAt(course->Distance());
+            aim = after;
+            for (int i = 0; i < 4; ++i)
+                aim = offset + course->path.PointAt(course->Distance() +
+                                                    rate * glm::length(Engine::Vector3(aim.x, 0, aim.z)) / 70.0f);
+        }
         float want = glm::degrees(std::atan2(aim.x, aim.z));
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
         // Broadside on a hull covers a few degrees at these ranges, bows on much less.
