@@ -85,6 +85,17 @@ std::pair<Ref<SceneObject>, T*> View(const std::string& identifier, EUILayer lay
     return {Ref<SceneObject>(&rect.Owner()), &view};
 }
 
+// Handles on what a template builds, for the fields of its view.
+template <class T>
+Ref<T> R(T& object)
+{
+    return Ref<T>(&object);
+}
+inline Ref<SceneObject> O(Component& component)
+{
+    return Ref<SceneObject>(&component.Owner());
+}
+
 // A dim full-screen backdrop that takes every press behind a popup.
 Image& Backdrop(SceneObject& root);
 // A panel card with a soft shadow; returns the card, whose children lie inside its rim.

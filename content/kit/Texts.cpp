@@ -1,7 +1,9 @@
 #include "content/kit/Texts.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/Resources.h"
+#include "game/profile/UserData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,5 +56,25 @@ const Translations& Of(const std::string& english)
     if (found == rows.end())
         throw std::runtime_error("texts/strings.json has no row for \"" + english + "\"");
     return found->second;
+}
+
+std::string Translated(const std::string& english)
+{
+    if (!Texts::Has(english))
+        return english;
+    auto& texts = Texts::Of(english);
+    switch (UserData::GetDeviceLanguage())
+    {
+    case Engine::Application::SystemLanguage::Japanese:
+        return texts.ja;
+    case Engine::Application::SystemLanguage::Portuguese:
+        return texts.pt;
+    case Engine::Application::SystemLanguage::ChineseSimplified:
+        return texts.zhHans;
+    case Engine::Application::SystemLanguage::ChineseTraditional:
+        return texts.zhHant;
+    default:
+        return english;
+    }
 }
 }

@@ -15,5 +15,8 @@ struct Translations
 // start-up, so nothing ships untranslated.
 const Translations& Of(const std::string& english);
 bool Has(const std::string& english);
+// A text the code writes at run time, in the player's language; one missing from the table stays
+// in English.
+std::string Translated(const std::string& english);
 void Load();
 }

@@ -32,7 +32,6 @@ namespace Korvane::Content
 namespace
 {
 using namespace Kit;
-using Engine::Application::SystemLanguage;
 
 // The bottom of every screen belongs to the banner.
 constexpr float Banner = 150;
@@ -61,43 +60,6 @@ Color SkinAccent()
     default:
         return {0.35f, 0.85f, 1.0f, 1};
     }
-}
-
-// A text the code writes at run time, in the player's language.
-std::string Translated(const std::string& english)
-{
-    if (!Texts::Has(english))
-        return english;
-    auto& texts = Texts::Of(english);
-    switch (UserData::GetDeviceLanguage())
-    {
-    case SystemLanguage::Japanese:
-        return texts.ja;
-    case SystemLanguage::Portuguese:
-        return texts.pt;
-    case SystemLanguage::ChineseSimplified:
-        return texts.zhHans;
-    case SystemLanguage::ChineseTraditional:
-        return texts.zhHant;
-    default:
-        return english;
-    }
-}
-
-template <class T>
-Ref<T> R(T& object)
-{
-    return Ref<T>(&object);
-}
-
-Ref<SceneObject> O(Component& component)
-{
-    return Ref<SceneObject>(&component.Owner());
-}
-
-Ref<SceneObject> O(RectTransform& rect)
-{
-    return Ref<SceneObject>(&rect.Owner());
 }
 
 // Hides a notice a while after it shows.
@@ -389,7 +351,7 @@ void BuildBottom(SceneObject& root, GameplayMenu& menu)
     Picture(fireRect.Owner(), "Face", Art::Circle, Place::Centre({226, 226}, {0, 4}), {0.93f, 0.27f, 0.22f, 1});
     Icon(fireRect.Owner(), "Icon", "torpedo", Place::Centre({120, 80}, {0, 40}));
     auto& word = Text(fireRect.Owner(), "ReloadTimerTMP", "", Place::Centre({220, 70}, {0, -44}), 50, false);
-    menu._fireText = Translated("Fire");
+    menu._fireText = Texts::Translated("Fire");
     word.SetText(menu._fireText);
     menu._reloadTimerTMP = R(word);
     auto& none = Picture(bottom.Owner(), "NoAmmoTMP", Art::Rounded, Place::At({1, 0}, {-190, 330}, {340, 70}),
@@ -628,7 +590,7 @@ Ref<SceneObject> BuildGameplayAirDefenseMenu()
                                {0.93f, 0.27f, 0.22f, 1}, {0.55f, 0.10f, 0.06f, 1}, "missile");
     menu->_buttonFireMissile = R(missile);
     auto& word = Text(missile.Owner(), "MissileButtonTextTMP", "", Place::Centre({240, 70}, {0, -72}), 46, false);
-    menu->_missileText = Translated("Missile");
+    menu->_missileText = Texts::Translated("Missile");
     word.SetText(menu->_missileText);
     menu->_missileButtonTextTMP = R(word);
     menu->_missileRemainTMP =

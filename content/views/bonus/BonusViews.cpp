@@ -20,12 +20,6 @@ using namespace Kit;
 constexpr float Banner = 150;
 constexpr Color Pill{0.03f, 0.07f, 0.16f, 0.8f};
 
-template <class T>
-Ref<T> R(T& object)
-{
-    return Ref<T>(&object);
-}
-
 // Nothing of this screen takes a press: the gun and the camera read the pointer themselves.
 void PassThrough(Image& image)
 {

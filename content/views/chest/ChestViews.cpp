@@ -25,12 +25,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& object)
-{
-    return Ref<T>(&object);
-}
-
 constexpr Color PremiumGold{1.0f, 0.8f, 0.3f, 1};
 constexpr Color Violet{0.92f, 0.78f, 1.0f, 1};
 

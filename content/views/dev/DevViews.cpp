@@ -17,12 +17,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 // The chooser's grid: one button a stage, the tutorial first.
 constexpr int StageCount = 60;
 constexpr int StageColumns = 6;

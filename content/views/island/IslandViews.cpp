@@ -17,12 +17,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 // A dimmed popup with its card; returns the card. The popup is the card's parent's parent.
 SceneObject& Popup(SceneObject& parent, const std::string& name, Vector2 size, Tone tone = Tone::Navy)
 {

@@ -21,12 +21,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 // Where the route bends: the x of each of a block's five stages; the stage at the foot of the map
 // sits where a block's last one does, so every block continues the route of the one below.
 constexpr std::array<float, MapMenu::NodesPerBlock> RouteX{-220, 40, 260, 120, -140};

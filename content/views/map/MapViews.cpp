@@ -10,12 +10,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 // A dimmed popup with a card and a round close button at its corner; returns the card's inside.
 // The popup itself is the card's parent's parent.
 SceneObject& Popup(SceneObject& parent, const std::string& name, Vector2 size, Engine::Button** close)

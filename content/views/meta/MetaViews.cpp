@@ -96,16 +96,6 @@ Tone StageTone()
     }
 }
 
-Ref<Engine::Label> R(Engine::Label& label)
-{
-    return Ref<Engine::Label>(&label);
-}
-
-Ref<Engine::Button> R(Engine::Button& button)
-{
-    return Ref<Engine::Button>(&button);
-}
-
 // A translated text with a number in place of its {0}, in every language.
 Label& Numbered(SceneObject& parent, const std::string& name, const std::string& text, int number, const Place& place,
                 float size)

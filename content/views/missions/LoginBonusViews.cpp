@@ -15,12 +15,6 @@ using namespace Kit;
 
 namespace
 {
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 // The reward of each day: coins, and on the seventh the bundle.
 constexpr std::array<int, DailyBonusController::MaxDays> Rewards{100, 150, 200, 250, 300, 400, 0};
 

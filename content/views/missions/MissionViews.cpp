@@ -15,12 +15,6 @@ using namespace Kit;
 
 namespace
 {
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 constexpr Color Groove{0.03f, 0.07f, 0.16f, 0.85f};
 constexpr Color RowPlate{0.05f, 0.12f, 0.26f, 0.95f};
 constexpr Color Done{0.36f, 0.86f, 0.44f, 1};

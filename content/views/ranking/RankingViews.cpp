@@ -23,12 +23,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 const std::vector<std::string> AvatarFrames{"frame_blue", "frame_gold", "frame_silver", "frame_bronze"};
 const std::vector<std::string> Avatars{"avatar_captain", "avatar_sailor", "avatar_pirate",
                                        "avatar_diver",   "avatar_pilot",  "avatar_admiral"};

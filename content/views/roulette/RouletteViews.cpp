@@ -17,12 +17,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& object)
-{
-    return Ref<T>(&object);
-}
-
 // A burst of paper that flies out of the wheel's hub and flutters down, each time it is enabled.
 class Confetti : public Component
 {

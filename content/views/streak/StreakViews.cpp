@@ -17,12 +17,6 @@ namespace
 {
 using namespace Kit;
 
-template <class T>
-Ref<T> R(T& thing)
-{
-    return Ref<T>(&thing);
-}
-
 Engine::TweenAnimation& Loop(SceneObject& object, Engine::TweenKind kind, Vector3 by, float seconds)
 {
     auto& loop = object.AddComponent<Engine::TweenAnimation>();

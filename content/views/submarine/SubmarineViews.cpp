@@ -22,43 +22,11 @@ namespace Korvane::Content
 namespace
 {
 using namespace Kit;
-using Engine::Application::SystemLanguage;
 
 constexpr float Banner = 150;
 const Color Pill{0.02f, 0.10f, 0.18f, 0.78f};
 // Countdowns are cyan.
 const Color Cyan{0.19f, 0.99f, 1.0f, 1};
-
-std::string Translated(const std::string& english)
-{
-    if (!Texts::Has(english))
-        return english;
-    auto& texts = Texts::Of(english);
-    switch (UserData::GetDeviceLanguage())
-    {
-    case SystemLanguage::Japanese:
-        return texts.ja;
-    case SystemLanguage::Portuguese:
-        return texts.pt;
-    case SystemLanguage::ChineseSimplified:
-        return texts.zhHans;
-    case SystemLanguage::ChineseTraditional:
-        return texts.zhHant;
-    default:
-        return english;
-    }
-}
-
-template <class T>
-Ref<T> R(T& object)
-{
-    return Ref<T>(&object);
-}
-
-Ref<SceneObject> O(Component& component)
-{
-    return Ref<SceneObject>(&component.Owner());
-}
 
 // A dark pill with an icon and a value.
 Label& Readout(SceneObject& parent, const std::string& name, const std::string& icon, const Place& place,
@@ -182,7 +150,7 @@ Ref<SceneObject> BuildGameplaySubmarineMenu()
         rect->SetAnchoredPosition({0, 22});
         icon->SetAsLastSibling();
     }
-    menu->_fireText = Translated("Fire");
+    menu->_fireText = Texts::Translated("Fire");
     auto& word = Text(fire.Owner(), "ReloadTimerTMP", "", Place::Centre({240, 70}, {0, -78}), 50, false);
     word.SetText(menu->_fireText);
     menu->_reloadTimerTMP = R(word);

@@ -72,12 +72,6 @@ private:
     float _yaw = 135;
 };
 
-template <class T>
-Ref<T> R(T& component)
-{
-    return Ref<T>(&component);
-}
-
 Ref<SceneObject> O(SceneObject& object)
 {
     return Ref<SceneObject>(&object);
