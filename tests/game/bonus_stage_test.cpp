@@ -18,6 +18,7 @@
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/weapons/MachineGun.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -30,37 +31,19 @@ using namespace Korvane;
 
 namespace
 {
-class BonusStage : public ::testing::Test
+class BonusStage : public Testing::FreshGame
 {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("korvane-bonus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        options.language = language;
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
+        FreshGame::SetUp();
         // At the top of the week's board, so no climb covers the win screen.
         UserData::SetUserRanking(1);
     }
     void TearDown() override
     {
-        auto errors = Run("state")["errors"];
-        EXPECT_TRUE(errors.empty()) << errors.dump();
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
+        ExpectNoErrorLines();
+        FreshGame::TearDown();
     }
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     void PlayStage(int index)
@@ -96,10 +79,6 @@ protected:
         if (auto shots = std::getenv("KORVANE_SHOTS"))
             Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
     }
-
-    std::string language = "en";
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 class BonusStageJa : public BonusStage

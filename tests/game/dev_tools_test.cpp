@@ -20,6 +20,7 @@
 #include "game/dev/CheatUi.h"
 #include "game/dev/DebugConsole.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -33,34 +34,13 @@ using namespace Korvane;
 
 namespace
 {
-class DevTools : public ::testing::Test
+class DevTools : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("dev_tools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
     void TearDown() override
     {
-        auto errors = Run("state")["errors"];
-        EXPECT_TRUE(errors.empty()) << errors.dump();
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
+        ExpectNoErrorLines();
+        FreshGame::TearDown();
     }
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     // The panel, opened here where the build did not open it at start-up; its body shown.
@@ -114,9 +94,6 @@ protected:
         Run("tap PlayButton");
         Run("wait 5");
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 // The chest screen as its test buttons see it.

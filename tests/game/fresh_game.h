@@ -44,6 +44,12 @@ protected:
         options.language = language;
         driver = std::make_unique<Playtest::Driver>(options);
     }
+    // Every error line of the run so far, for tests whose game must log none.
+    void ExpectNoErrorLines()
+    {
+        auto errors = Run("state")["errors"];
+        EXPECT_TRUE(errors.empty()) << errors.dump();
+    }
     // Runs a driver command that must succeed.
     nlohmann::json Run(const std::string& line)
     {

@@ -5,6 +5,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/meta/HomeMenu.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +18,13 @@ using namespace Korvane;
 
 namespace
 {
-class HomeLivesButton : public ::testing::Test
+class HomeLivesButton : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
-    {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("korvane-livesbutton-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-        Run("tap AcceptButton");
-        Run("wait 3");
-    }
     void TearDown() override
     {
-        auto errors = Run("state")["errors"];
-        EXPECT_TRUE(errors.empty()) << errors.dump();
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
+        ExpectNoErrorLines();
+        FreshGame::TearDown();
     }
     HomeMenu* OpenHome(int lives)
     {
@@ -67,9 +46,6 @@ protected:
                 return true;
         return false;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 }
 
