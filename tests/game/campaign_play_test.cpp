@@ -194,6 +194,16 @@ protected:
             idle = 0;
             Run("wait 3");
         }
+        if (idle >= 20)
+        {
+            // Stuck on a screen the loop does not know: say which, so that it can be taught.
+            auto screen = Run("screen");
+            std::printf("stuck on views %s with buttons", screen["views"].dump().c_str());
+            for (auto& path : Buttons())
+                std::printf(" %s", path.c_str());
+            std::printf("\n");
+            std::fflush(stdout);
+        }
         if (!current.results.empty() && !current.won)
             played.push_back(current);
         return played;
