@@ -1,7 +1,8 @@
 // Hard use, in short seeded forms: damaged save files and preferences, the process killed while it
 // saves, and random play by taps, drags, keys, trips to the background, clock jumps and ad
 // outcomes. Each trial's length comes from an environment variable, so the long forms run the same
-// code: KORVANE_DAMAGED_FILES, KORVANE_KILLS, KORVANE_RANDOM_SEEDS and KORVANE_RANDOM_MINUTES.
+// code: KORVANE_DAMAGED_FILES, KORVANE_KILLS, KORVANE_RANDOM_SEEDS (from KORVANE_RANDOM_FIRST_SEED) and
+// KORVANE_RANDOM_MINUTES.
 #include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
 #include "framework/save/SaveManager.h"
@@ -291,9 +292,11 @@ TEST_F(HardUse, AKillDuringASaveLeavesTheLastCompletedSave)
 // always be reached again.
 TEST_F(HardUse, RandomPlayNeverBreaksTheGame)
 {
+    // KORVANE_RANDOM_FIRST_SEED lets a long form run in pieces side by side.
+    const int first = Length("KORVANE_RANDOM_FIRST_SEED", 1);
     const int seeds = Length("KORVANE_RANDOM_SEEDS", 2);
     const double seconds = 60.0 * Length("KORVANE_RANDOM_MINUTES", 1);
-    for (int seed = 1; seed <= seeds; ++seed)
+    for (int seed = first; seed < first + seeds; ++seed)
     {
         for (bool advanced : {false, true})
         {
