@@ -165,19 +165,40 @@ public:
         views->CloseAll("HomeMenu", true);
         Korvane::UserData::I()->SetLevelMax(index);
         Korvane::UserData::I()->SetLevelIndex(index);
+        // The closed home screen is gone at the end of the frame; a new one opened before would
+        // meet its old singletons.
+        Run("wait 0.1");
         views->Open("HomeMenu");
         Run("wait 0.5");
         Run("tap HomeMenu/PlayButton");
         Run("wait 1");
     }
-    // Back home from a result screen.
+    // Back home from a result screen, closing the leaderboard's climb that opens over a win.
     void Home()
     {
-        for (int step = 0; step < 10 && !Showing("HomeMenu"); ++step)
+        for (int step = 0; step < 20; ++step)
         {
-            if (!Run("tap WinMenu/HomeButton").value("ok", false))
-                Run("tap LoseMenu/RetryButton");
-            Run("wait 3");
+            const auto screen = Run("screen");
+            auto shown = [&](const char* view) {
+                return std::find(screen["views"].begin(), screen["views"].end(), view) != screen["views"].end();
+            };
+            if (shown("HomeMenu") && !shown("WinMenu") && !shown("LoseMenu"))
+                return;
+            std::string press;
+            for (auto& button : screen["buttons"])
+            {
+                const std::string path = button.value("path", "");
+                auto ends = [&](const std::string& end) {
+                    return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+                };
+                if (button.value("enabled", false) &&
+                    (ends("/CloseBtn") || (ends("/HomeButton") && (path.find("/WinMenu/") != std::string::npos ||
+                                                                   path.find("/LoseMenu/") != std::string::npos))))
+                    press = press.empty() || ends("/CloseBtn") ? path : press;
+            }
+            if (!press.empty())
+                Run("tap " + press);
+            Run("wait 1");
         }
     }
 
@@ -299,14 +320,17 @@ int Soak(const std::filesystem::path& folder, int stages)
     game.Run("tap AcceptButton");
     game.Run("wait 4");
     json figures = json::object();
-    int wins = 0;
+    int wins = 0, played = 0;
     for (int stage = 1; stage <= stages; ++stage)
     {
         if (!game.Showing("HomeMenu"))
             game.Home();
+        // The soak is about what stays behind, not about lives: each stage starts with them full.
+        Korvane::UserData::SetLives(5);
         game.ToStage(stage);
         if (game.ReachPlaying())
         {
+            ++played;
             auto result = game.Run("autoplay").value("result", "");
             if (result == "offer")
             {
@@ -315,6 +339,9 @@ int Soak(const std::filesystem::path& folder, int stages)
             }
             wins += result == "win";
         }
+        else
+            std::fprintf(stderr, "soak: stage %d did not start: %s\n", stage,
+                         game.Run("screen")["views"].dump().c_str());
         game.Run("wait 3");
         game.Home();
         if (stage == 20 || stage == stages)
@@ -332,6 +359,7 @@ int Soak(const std::filesystem::path& folder, int stages)
         }
     }
     figures["wins"] = wins;
+    figures["played"] = played;
     Report(figures);
     return 0;
 }
@@ -432,9 +460,9 @@ int main(int argc, char** argv)
         auto soak = Spawn({"--soak", (folder / "soak").string(), std::to_string(stages)});
         auto at = [&](int stage) { return soak.figures.value(std::to_string(stage), json::object()); };
         auto early = at(20), late = at(stages);
-        std::printf("after 20 stages: %d objects, %.0f MB; after %d: %d objects, %.0f MB (%d stages won)\n",
+        std::printf("after 20 stages: %d objects, %.0f MB; after %d: %d objects, %.0f MB (%d stages played, %d won)\n",
                     early.value("objects", 0), early.value("residentMb", 0.0), stages, late.value("objects", 0),
-                    late.value("residentMb", 0.0), soak.figures.value("wins", 0));
+                    late.value("residentMb", 0.0), soak.figures.value("played", 0), soak.figures.value("wins", 0));
         std::filesystem::remove_all(folder);
         return 0;
     }
