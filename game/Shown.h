@@ -18,11 +18,11 @@ inline bool Shown(const Engine::Ref<Engine::SceneObject>& object)
     return object && object->ActiveSelf();
 }
 
-// Shows or hides the object that a button (or any other component) sits on.
+// Shows or hides the object that a component (a button, a label, a bar) sits on.
 template <class T>
-void ShowButton(const Engine::Ref<T>& button, bool shown)
+void ShowOwner(const Engine::Ref<T>& component, bool shown)
 {
-    if (button)
-        button->Owner().SetActive(shown);
+    if (component)
+        component->Owner().SetActive(shown);
 }
 }

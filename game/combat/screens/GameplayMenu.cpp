@@ -107,7 +107,7 @@ void GameplayMenu::OnCreate()
     RefreshSoundButtons();
 
     if (LevelIndex() <= 0)
-        ShowButton(_pauseBtn, false);
+        ShowOwner(_pauseBtn, false);
 
     wire(_fireButton, &GameplayMenu::OnFire);
     wire(_pauseBtn, &GameplayMenu::OnPause);
@@ -137,8 +137,8 @@ void GameplayMenu::OnCreate()
     }
     else
     {
-        ShowButton(_cheatWinButton, false);
-        ShowButton(_cheatLoseButton, false);
+        ShowOwner(_cheatWinButton, false);
+        ShowOwner(_cheatLoseButton, false);
     }
 
     UserData::OnHit.Subscribe(this, [this](Vector3 point) { OnHit(point); });
@@ -248,10 +248,10 @@ void GameplayMenu::OnClose()
 void GameplayMenu::RefreshSoundButtons()
 {
     bool effects = UserData::SE() != 0, music = UserData::BGM() != 0;
-    ShowButton(_seOn, effects);
-    ShowButton(_seOff, !effects);
-    ShowButton(_bgmOn, music);
-    ShowButton(_bgmOff, !music);
+    ShowOwner(_seOn, effects);
+    ShowOwner(_seOff, !effects);
+    ShowOwner(_bgmOn, music);
+    ShowOwner(_bgmOff, !music);
 }
 
 void GameplayMenu::ShowReload(float remain, float full)
@@ -523,9 +523,9 @@ void GameplayMenu::OnGameEnd()
         return;
     if (UserData::FreeContinue() != 0)
     {
-        ShowButton(_continueFree, false);
-        ShowButton(_continueCoin, true);
-        ShowButton(_continueVideo, true);
+        ShowOwner(_continueFree, false);
+        ShowOwner(_continueCoin, true);
+        ShowOwner(_continueVideo, true);
         if (_continueCancel && _continueCancel->Owner().Parent())
             _continueCancel->Owner().Parent()->SetActive(true);
     }
@@ -542,8 +542,8 @@ void GameplayMenu::OnGameEnd()
                     _freeMoved = true;
                 }
         }
-        ShowButton(_continueCoin, false);
-        ShowButton(_continueVideo, false);
+        ShowOwner(_continueCoin, false);
+        ShowOwner(_continueVideo, false);
         if (_continueCancel && _continueCancel->Owner().Parent())
             _continueCancel->Owner().Parent()->SetActive(false);
     }

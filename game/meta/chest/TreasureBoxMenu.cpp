@@ -269,10 +269,10 @@ void TreasureBoxMenu::RefreshKind(ChestType kind)
     const bool open = CanOpenChest(kind);
     auto user = UserData::I();
     const int tickets = !user ? 0 : premium ? user->PremiumTicket() : user->NormalTicket();
-    ShowButton(premium ? Gem2Btn : GemBtn, open && tickets > 0);
-    ShowButton(premium ? Gem2InActiveBtn : GemInActiveBtn, !(open && tickets > 0));
-    ShowButton(premium ? Video2Btn : VideoBtn, open);
-    ShowButton(premium ? Video2InActiveBtn : VideoInActiveBtn, !open);
+    ShowOwner(premium ? Gem2Btn : GemBtn, open && tickets > 0);
+    ShowOwner(premium ? Gem2InActiveBtn : GemInActiveBtn, !(open && tickets > 0));
+    ShowOwner(premium ? Video2Btn : VideoBtn, open);
+    ShowOwner(premium ? Video2InActiveBtn : VideoInActiveBtn, !open);
 }
 
 void TreasureBoxMenu::StartReveal(ChestType kind)

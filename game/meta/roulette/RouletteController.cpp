@@ -140,15 +140,15 @@ void RouletteController::UpdateButtonStates()
     {
         if (freeSpinButton)
             freeSpinButton->SetInteractable(true);
-        ShowButton(freeSpinButton, true);
-        ShowButton(videoSpinButton, false);
+        ShowOwner(freeSpinButton, true);
+        ShowOwner(videoSpinButton, false);
         Korvane::Show(Notification, true);
         UpdateFreeSpinText();
         return;
     }
     Korvane::Show(Notification, false);
-    ShowButton(freeSpinButton, false);
-    ShowButton(videoSpinButton, true);
+    ShowOwner(freeSpinButton, false);
+    ShowOwner(videoSpinButton, true);
     if (auto ads = AdsController::I())
         ads->Report("rewarded_ad_opportunity", 0);
 }
@@ -186,8 +186,8 @@ void RouletteController::OnFreeSpin()
     // Counted before the wheel turns: quitting during the spin does not give the spin back.
     Engine::Preferences::SetInt(FreeSpinCountKey, FreeSpinsToday() + 1);
     Engine::Preferences::Save();
-    ShowButton(CloseButton, false);
-    ShowButton(freeSpinButton, false);
+    ShowOwner(CloseButton, false);
+    ShowOwner(freeSpinButton, false);
     Spin();
     if (Shown(Tutorial1))
     {
@@ -198,21 +198,21 @@ void RouletteController::OnFreeSpin()
 
 void RouletteController::OnVideoSpin()
 {
-    ShowButton(CloseButton, false);
-    ShowButton(videoSpinButton, false);
+    ShowOwner(CloseButton, false);
+    ShowOwner(videoSpinButton, false);
     auto ads = AdsController::I();
     if (!ads)
     {
-        ShowButton(videoSpinButton, true);
-        ShowButton(CloseButton, true);
+        ShowOwner(videoSpinButton, true);
+        ShowOwner(CloseButton, true);
         return;
     }
     ads->ShowVideoAds(
         [this](bool rewarded) {
             if (!rewarded)
             {
-                ShowButton(videoSpinButton, true);
-                ShowButton(CloseButton, true);
+                ShowOwner(videoSpinButton, true);
+                ShowOwner(CloseButton, true);
                 return;
             }
             if (auto user = UserData::I())
@@ -305,8 +305,8 @@ Routine RouletteController::SpinRoutine(RouletteController* self, int resultInde
     co_await Engine::WaitSeconds(1);
     Korvane::Show(self->ResultPopup, true);
     self->isSpinning = false;
-    ShowButton(self->videoSpinButton, true);
-    ShowButton(self->CloseButton, true);
+    ShowOwner(self->videoSpinButton, true);
+    ShowOwner(self->CloseButton, true);
     self->UpdateButtonStates();
 }
 

@@ -27,13 +27,6 @@ namespace
 constexpr int FirstShip = 4;
 constexpr int LastShip = 7;
 
-template <class T>
-void ShowOwner(const Ref<T>& component, bool shown)
-{
-    if (component)
-        component->Owner().SetActive(shown);
-}
-
 // The parent of a bar: the row with its caption and numbers.
 void ShowRow(const Ref<Engine::Slider>& bar, bool shown)
 {
