@@ -1,10 +1,8 @@
 // Scalar and vector helpers with the exact behaviour that gameplay code was tuned against: clamped
-// interpolation, angles in degrees that wrap at 360, steps towards a target that never overshoot.
-// Several of them differ from the std or glm function of the same idea on purpose:
-// - `Sign(0)` is 1, not 0.
+// interpolation and angles in degrees that wrap at 360. Several of them differ from the std or glm
+// function of the same idea on purpose:
 // - `Round` and `RoundToInt` round a tie to the even neighbour (2.5 gives 2, 3.5 gives 4, -2.5 gives -2),
-//   which is what the rounding of our number formats and tables assumes. `FloorToInt`/`CeilToInt`
-//   are plain floor and ceiling.
+//   which is what the rounding of our number formats and tables assumes.
 // - `InverseLerp(a, a, v)` is 0, and `Repeat` and `PingPong` wrap negative times forward.
 // - `Epsilon` is the smallest positive float (a subnormal); hardware that flushes subnormals reads it as
 //   0, so compare with `Approximately`, never against `Epsilon` itself.
@@ -52,12 +50,6 @@ constexpr float InverseLerp(float a, float b, float value)
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
 }
 
-// 1 for zero and positive values (and for +0 and -0 alike), -1 for negative ones.
-constexpr float Sign(float value)
-{
-    return value >= 0.0f ? 1.0f : -1.0f;
-}
-
 // Wraps `t` into [0, length]; the clamp keeps float error from stepping outside.
 inline float Repeat(float t, float length)
 {
@@ -80,35 +72,6 @@ inline float DeltaAngle(float current, float target)
     return delta;
 }
 
-inline float MoveTowards(float current, float target, float maxDelta)
-{
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
-    return current + Sign(target - current) * maxDelta;
-}
-
-// Like MoveTowards, but turning the short way round; the result is not wrapped into [0, 360).
-inline float MoveTowardsAngle(float current, float target, float maxDelta)
-{
-    const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta)
-        return target;
-    return MoveTowards(current, current + delta, maxDelta);
-}
-
-inline float LerpAngle(float a, float b, float t)
-{
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
-
-// Hermite ease from `from` to `to`, with `t` clamped to [0, 1].
-constexpr float SmoothStep(float from, float to, float t)
-{
-    t = Clamp01(t);
-    t = -2.0f * t * t * t + 3.0f * t * t;
-    return to * t + from * (1.0f - t);
-}
-
 // Equal up to a relative millionth, or up to a few subnormals near zero.
 inline bool Approximately(float a, float b)
 {
@@ -126,16 +89,6 @@ inline int RoundToInt(float value)
 {
     return static_cast<int>(std::nearbyint(value));
 }
-
-inline int FloorToInt(float value)
-{
-    return static_cast<int>(std::floor(value));
-}
-
-inline int CeilToInt(float value)
-{
-    return static_cast<int>(std::ceil(value));
-}
 }
 
 namespace Engine::Vec3
@@ -143,33 +96,6 @@ namespace Engine::Vec3
 inline float Distance(const glm::vec3& a, const glm::vec3& b)
 {
     return glm::length(b - a);
-}
-
-// Steps at most `maxDistanceDelta` along the straight line to `target`, landing on it exactly.
-inline glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistanceDelta)
-{
-    const glm::vec3 toTarget = target - current;
-    const float squared = glm::dot(toTarget, toTarget);
-    if (squared == 0.0f || (maxDistanceDelta >= 0.0f && squared <= maxDistanceDelta * maxDistanceDelta))
-        return target;
-    return current + toTarget / std::sqrt(squared) * maxDistanceDelta;
-}
-
-inline glm::vec3 ClampMagnitude(const glm::vec3& vector, float maxLength)
-{
-    const float squared = glm::dot(vector, vector);
-    if (squared > maxLength * maxLength)
-        return vector / std::sqrt(squared) * maxLength;
-    return vector;
-}
-
-// A zero normal leaves the vector as it is.
-inline glm::vec3 ProjectOnPlane(const glm::vec3& vector, const glm::vec3& planeNormal)
-{
-    const float squared = glm::dot(planeNormal, planeNormal);
-    if (squared < Mathf::Epsilon)
-        return vector;
-    return vector - planeNormal * (glm::dot(vector, planeNormal) / squared);
 }
 
 // The unsigned angle in degrees, 0 to 180; 0 when either vector is (nearly) zero.
@@ -181,13 +107,6 @@ inline float Angle(const glm::vec3& from, const glm::vec3& to)
     const float cosine = Mathf::Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
-
-// Positive when turning `from` into `to` is clockwise seen from the tip of `axis` (our space is
-// left-handed): SignedAngle(forward, right, up) is +90.
-inline float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& axis)
-{
-    return Angle(from, to) * Mathf::Sign(glm::dot(axis, glm::cross(from, to)));
-}
 }
 
 namespace Engine::Vec2
@@ -197,23 +116,6 @@ inline float Distance(const glm::vec2& a, const glm::vec2& b)
     return glm::length(b - a);
 }
 
-inline glm::vec2 MoveTowards(const glm::vec2& current, const glm::vec2& target, float maxDistanceDelta)
-{
-    const glm::vec2 toTarget = target - current;
-    const float squared = glm::dot(toTarget, toTarget);
-    if (squared == 0.0f || (maxDistanceDelta >= 0.0f && squared <= maxDistanceDelta * maxDistanceDelta))
-        return target;
-    return current + toTarget / std::sqrt(squared) * maxDistanceDelta;
-}
-
-inline glm::vec2 ClampMagnitude(const glm::vec2& vector, float maxLength)
-{
-    const float squared = glm::dot(vector, vector);
-    if (squared > maxLength * maxLength)
-        return vector / std::sqrt(squared) * maxLength;
-    return vector;
-}
-
 inline float Angle(const glm::vec2& from, const glm::vec2& to)
 {
     const float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
@@ -221,11 +123,5 @@ inline float Angle(const glm::vec2& from, const glm::vec2& to)
         return 0.0f;
     const float cosine = Mathf::Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
-}
-
-// Positive counter-clockwise (x towards y): SignedAngle((1, 0), (0, 1)) is +90.
-inline float SignedAngle(const glm::vec2& from, const glm::vec2& to)
-{
-    return Angle(from, to) * Mathf::Sign(from.x * to.y - from.y * to.x);
 }
 }

@@ -18,12 +18,6 @@ WaitRealtime::WaitRealtime(float seconds)
     wait.until = Time::RealtimeSinceStartup() + seconds;
 }
 
-WaitFrames::WaitFrames(int frames)
-{
-    wait.kind = RoutineWait::Kind::Frame;
-    wait.frame = Time::FrameCount() + frames;
-}
-
 bool Routine::await_suspend(Handle awaiting)
 {
     auto& world = World::Current();
@@ -35,7 +29,7 @@ bool Routine::await_suspend(Handle awaiting)
     world.Resume(*child);
     if (child->done)
         return false;
-    awaiting.promise().wait = RoutineWait{RoutineWait::Kind::Child, 0, 0, {}, handle};
+    awaiting.promise().wait = RoutineWait{RoutineWait::Kind::Child, 0, {}, handle};
     return true;
 }
 }

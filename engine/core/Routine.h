@@ -1,6 +1,6 @@
 // Resumable routines: C++20 coroutines hosted by a component. A routine waits between its steps
-// with `co_await NextFrame()`, `WaitSeconds`, `WaitRealtime`, `WaitFrames`, `WaitUntil`,
-// `WaitWhile` or `WaitEndOfFrame`, or on another routine, which then runs under the same host.
+// with `co_await NextFrame()`, `WaitSeconds`, `WaitRealtime`, `WaitUntil` or `WaitEndOfFrame`,
+// or on another routine, which then runs under the same host.
 // Routines take their parameters by value and are never capturing lambdas.
 //
 // The compiler we build with destroys a capturing lambda or an aggregate temporary twice when it
@@ -25,15 +25,12 @@ struct RoutineWait
         NextFrame,
         GameTime,
         RealTime,
-        Frame,
         Until,
-        While,
         EndOfFrame,
         Child,
     };
     Kind kind = Kind::NextFrame;
     double until = 0;
-    int frame = 0;
     std::function<bool()> condition;
     RoutineHandle child = 0;
 };
@@ -118,23 +115,11 @@ struct WaitRealtime : Detail::SimpleWait<RoutineWait::Kind::RealTime>
 {
     explicit WaitRealtime(float seconds);
 };
-struct WaitFrames : Detail::SimpleWait<RoutineWait::Kind::Frame>
-{
-    explicit WaitFrames(int frames);
-};
 struct WaitUntil : Detail::SimpleWait<RoutineWait::Kind::Until>
 {
     explicit WaitUntil(std::function<bool()> condition)
     {
         wait.kind = RoutineWait::Kind::Until;
-        wait.condition = std::move(condition);
-    }
-};
-struct WaitWhile : Detail::SimpleWait<RoutineWait::Kind::While>
-{
-    explicit WaitWhile(std::function<bool()> condition)
-    {
-        wait.kind = RoutineWait::Kind::While;
         wait.condition = std::move(condition);
     }
 };

@@ -477,12 +477,8 @@ bool World::Ready(const Task& task, bool endOfFrame) const
         return Time::TimeSinceStart() >= wait.until;
     case Kind::RealTime:
         return Time::RealtimeSinceStartup() >= wait.until;
-    case Kind::Frame:
-        return Time::FrameCount() >= wait.frame;
     case Kind::Until:
         return wait.condition && wait.condition();
-    case Kind::While:
-        return !wait.condition || !wait.condition();
     case Kind::EndOfFrame:
         return true;
     case Kind::Child: {

@@ -30,32 +30,4 @@ private:
     FitMode _horizontalFit = FitMode::Unconstrained;
     FitMode _verticalFit = FitMode::Unconstrained;
 };
-
-enum class AspectMode
-{
-    None,
-    WidthControlsHeight,
-    HeightControlsWidth,
-    FitInParent,
-    EnvelopeParent,
-};
-
-// Keeps a rectangle at one width-to-height ratio: one side follows the other, or the rectangle
-// fits inside its parent or covers it.
-class AspectRatioFitter : public Component, public ILayoutSelfController
-{
-public:
-    Engine::AspectMode AspectMode() const { return _aspectMode; }
-    void SetAspectMode(Engine::AspectMode mode) { _aspectMode = mode; }
-    // Width divided by height.
-    float AspectRatio() const { return _aspectRatio; }
-    void SetAspectRatio(float ratio) { _aspectRatio = ratio > 0.001f ? ratio : 0.001f; }
-
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-private:
-    Engine::AspectMode _aspectMode = Engine::AspectMode::None;
-    float _aspectRatio = 1;
-};
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
 #include "game/meta/WinMenu.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/MainManager.h"
@@ -16,12 +17,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 // A tab opens only onto a screen the game has; one whose screen is not made yet stays locked.
 bool HasScreen(const char* identifier)
 {

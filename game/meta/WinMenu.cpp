@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/SceneUtils.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/meta/CoinFx.h"
 #include "game/profile/AdsController.h"
@@ -28,12 +29,6 @@ void SetText(const Ref<Engine::Label>& label, const std::string& text)
 {
     if (label)
         label->SetText(text);
-}
-
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
 }
 
 void ReportBusiness(const std::string& name, int value)

@@ -13,17 +13,15 @@ TEST(Mathf, RoundsTiesToEven)
     const struct
     {
         float Value;
-        int Rounded, Floor, Ceil;
+        int Rounded;
     } cases[] = {
-        {2.5f, 2, 2, 3}, {3.5f, 4, 3, 4},   {-2.5f, -2, -3, -2}, {-3.5f, -4, -4, -3}, {0.5f, 0, 0, 1},
-        {1.5f, 2, 1, 2}, {-0.5f, 0, -1, 0}, {2.49f, 2, 2, 3},    {2.51f, 3, 2, 3},    {-7.0f, -7, -7, -7},
+        {2.5f, 2}, {3.5f, 4},  {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},
+        {1.5f, 2}, {-0.5f, 0}, {2.49f, 2},  {2.51f, 3},  {-7.0f, -7},
     };
     for (const auto& row : cases)
     {
         EXPECT_EQ(Mathf::RoundToInt(row.Value), row.Rounded) << row.Value;
         EXPECT_EQ(Mathf::Round(row.Value), static_cast<float>(row.Rounded)) << row.Value;
-        EXPECT_EQ(Mathf::FloorToInt(row.Value), row.Floor) << row.Value;
-        EXPECT_EQ(Mathf::CeilToInt(row.Value), row.Ceil) << row.Value;
     }
 }
 
@@ -38,11 +36,6 @@ TEST(Mathf, WrapsAndTurnsAngles)
     for (const auto& row : deltas)
         EXPECT_FLOAT_EQ(Mathf::DeltaAngle(row.Current, row.Target), row.Delta) << row.Current << " to " << row.Target;
 
-    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 10, 5), 355);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 10, 30), 10);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(10, 350, 5), 5);
-    EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 0.5f), 360);
-    EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 2), 370);
     EXPECT_FLOAT_EQ(Mathf::Repeat(-1, 3), 2);
     EXPECT_FLOAT_EQ(Mathf::Repeat(7, 3), 1);
     EXPECT_FLOAT_EQ(Mathf::PingPong(3, 2), 1);
@@ -60,18 +53,9 @@ TEST(Mathf, InterpolatesAndSteps)
     EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 2), 10);
     EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, -1), 0);
     EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(0, 10, 2), 20);
-    EXPECT_FLOAT_EQ(Mathf::SmoothStep(0, 10, 0.5f), 5);
-    EXPECT_FLOAT_EQ(Mathf::SmoothStep(0, 1, 0.25f), 0.15625f);
-    EXPECT_FLOAT_EQ(Mathf::SmoothStep(2, 4, 3), 4);
     EXPECT_FLOAT_EQ(Mathf::Clamp(5.0f, 0.0f, 3.0f), 3);
     EXPECT_EQ(Mathf::Clamp(-5, 0, 3), 0);
     EXPECT_FLOAT_EQ(Mathf::Clamp01(1.5f), 1);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, -10, 3), -3);
-    EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
-    EXPECT_EQ(Mathf::Sign(-0.0f), 1.0f);
-    EXPECT_EQ(Mathf::Sign(-2.0f), -1.0f);
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.00001f));
     EXPECT_TRUE(Mathf::Approximately(1e6f, 1e6f + 0.5f));
@@ -79,29 +63,15 @@ TEST(Mathf, InterpolatesAndSteps)
     EXPECT_FALSE(Mathf::Approximately(0.0f, 1e-30f));
 }
 
-TEST(Mathf, MeasuresAndMovesVectors)
+TEST(Mathf, MeasuresVectors)
 {
-    const glm::vec3 up{0, 1, 0}, right{1, 0, 0}, forward{0, 0, 1};
-    EXPECT_EQ(Vec3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), glm::vec3(3, 0, 0));
-    EXPECT_EQ(Vec3::MoveTowards({9, 0, 0}, {10, 0, 0}, 3), glm::vec3(10, 0, 0));
+    const glm::vec3 up{0, 1, 0}, right{1, 0, 0};
     EXPECT_FLOAT_EQ(Vec3::Distance({1, 2, 3}, {4, 6, 3}), 5);
-    EXPECT_EQ(Vec3::ClampMagnitude({3, 4, 0}, 2.5f), glm::vec3(1.5f, 2, 0));
-    EXPECT_EQ(Vec3::ClampMagnitude({3, 4, 0}, 6), glm::vec3(3, 4, 0));
-    EXPECT_EQ(Vec3::ProjectOnPlane({1, 2, 3}, {0, 2, 0}), glm::vec3(1, 0, 3));
-    EXPECT_EQ(Vec3::ProjectOnPlane({1, 2, 3}, {0, 0, 0}), glm::vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(Vec3::Angle(right, up), 90);
     EXPECT_FLOAT_EQ(Vec3::Angle(right, -right), 180);
     EXPECT_FLOAT_EQ(Vec3::Angle({0, 0, 0}, right), 0);
-    // Yaw is clockwise seen from above: forward turns into right by +90.
-    EXPECT_FLOAT_EQ(Vec3::SignedAngle(forward, right, up), 90);
-    EXPECT_FLOAT_EQ(Vec3::SignedAngle(right, forward, up), -90);
-    EXPECT_FLOAT_EQ(Vec3::SignedAngle(forward, forward + right, up), 45);
 
-    EXPECT_EQ(Vec2::MoveTowards({0, 0}, {0, 4}, 1), glm::vec2(0, 1));
-    EXPECT_EQ(Vec2::ClampMagnitude({3, 4}, 1), glm::vec2(0.6f, 0.8f));
     EXPECT_FLOAT_EQ(Vec2::Distance({0, 0}, {3, 4}), 5);
     EXPECT_FLOAT_EQ(Vec2::Angle({1, 0}, {-1, 0}), 180);
-    EXPECT_FLOAT_EQ(Vec2::SignedAngle({1, 0}, {0, 1}), 90);
-    EXPECT_FLOAT_EQ(Vec2::SignedAngle({0, 1}, {1, 0}), -90);
 }
 }

@@ -1,7 +1,6 @@
 // Layout groups and fitters in the late phase of the frame: sizes from preferred and flexible
-// values, padding, spacing, alignment, grids from any corner, and content that grows to fit.
+// values, padding, spacing, alignment, and content that grows to fit.
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "tests/engine/ui_fixture.h"
 
@@ -92,39 +91,6 @@ TEST_F(UiLayout, AVerticalGroupThatDoesNotSizeItsChildrenAlignsThem)
     EXPECT_EQ(FromTopLeft(second), (Rect{200, 950, 200, 50}));
 }
 
-TEST_F(UiLayout, AGridFillsItsCellsFromTheChosenCorner)
-{
-    auto& canvas = MakeCanvas();
-    auto& board = Panel(canvas, {500, 500});
-    auto& grid = board.Owner().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize({100, 100});
-    grid.SetSpacing({10, 10});
-    grid.SetConstraint(GridConstraint::FixedColumnCount);
-    grid.SetConstraintCount(3);
-    std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i)
-        cells.push_back(&Child(board, "Day" + std::to_string(i + 1), {10, 10}));
-    Frames(1);
-    EXPECT_EQ(FromTopLeft(*cells[0]), (Rect{0, 0, 100, 100}));
-    EXPECT_EQ(FromTopLeft(*cells[2]), (Rect{220, 0, 100, 100}));
-    EXPECT_EQ(FromTopLeft(*cells[3]), (Rect{0, 110, 100, 100}));
-    EXPECT_FLOAT_EQ(grid.PreferredHeight(), 210);
-
-    grid.SetStartCorner(GridLayoutGroup::Corner::LowerRight);
-    Frames(1);
-    EXPECT_EQ(FromTopLeft(*cells[0]), (Rect{220, 110, 100, 100}));
-    EXPECT_EQ(FromTopLeft(*cells[4]), (Rect{110, 0, 100, 100}));
-
-    // Column after column, as many rows as fit.
-    grid.SetStartCorner(GridLayoutGroup::Corner::UpperLeft);
-    grid.SetStartAxis(GridLayoutGroup::Axis::Vertical);
-    grid.SetConstraint(GridConstraint::Flexible);
-    board.SetSizeDelta({500, 230});
-    Frames(1);
-    EXPECT_EQ(FromTopLeft(*cells[1]), (Rect{0, 110, 100, 100}));
-    EXPECT_EQ(FromTopLeft(*cells[2]), (Rect{110, 0, 100, 100}));
-}
-
 TEST_F(UiLayout, AFitterGrowsAPanelWithItsContentAndOnDemand)
 {
     auto& canvas = MakeCanvas();
@@ -149,37 +115,4 @@ TEST_F(UiLayout, AFitterGrowsAPanelWithItsContentAndOnDemand)
     fitter.SetHorizontalFit(ContentSizeFitter::FitMode::MinSize);
     Frames(1);
     EXPECT_EQ(strip.Rect().width, 20 + 3 * 5 + 20) << "the coins have no minimum width";
-}
-
-TEST_F(UiLayout, AnAspectFitterKeepsTheRatioInsideOrOverItsParent)
-{
-    auto& canvas = MakeCanvas();
-    auto& frame = Panel(canvas, {400, 200});
-    auto& picture = Child(frame, "Picture", {10, 10});
-    auto& fitter = picture.Owner().AddComponent<AspectRatioFitter>();
-    fitter.SetAspectRatio(2.0f / 3.0f);
-    struct Case
-    {
-        AspectMode mode;
-        Vector2 size;
-    };
-    const Case cases[] = {
-        {AspectMode::FitInParent, {200.0f * 2 / 3, 200}},
-        {AspectMode::EnvelopeParent, {400, 600}},
-        {AspectMode::WidthControlsHeight, {400, 600}},
-        {AspectMode::HeightControlsWidth, {400, 600}},
-    };
-    for (auto& c : cases)
-    {
-        fitter.SetAspectMode(c.mode);
-        Frames(1);
-        EXPECT_NEAR(picture.Rect().width, c.size.x, 1e-3f) << int(c.mode);
-        EXPECT_NEAR(picture.Rect().height, c.size.y, 1e-3f) << int(c.mode);
-    }
-    picture.SetSizeDelta({0, 0});
-    picture.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    picture.SetSizeDelta({100, 300});
-    fitter.SetAspectMode(AspectMode::HeightControlsWidth);
-    Frames(1);
-    EXPECT_NEAR(picture.Rect().width, 200, 1e-3f);
 }

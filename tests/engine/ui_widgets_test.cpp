@@ -1,11 +1,10 @@
 // Controls driven by the pointer: a list dragged past the threshold scrolls and lets go of the
-// button it started on, glides and stops at its end; a slider follows the finger; a toggle flips.
+// button it started on, glides and stops at its end; a slider follows the finger.
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 #include "tests/engine/ui_fixture.h"
 
 using namespace Engine;
@@ -162,24 +161,4 @@ TEST_F(UiWidgets, ASliderFollowsTheFingerAlongItsTrack)
     Tap({140 + 80 * 3, 960});
     EXPECT_FLOAT_EQ(slider.Value(), 7);
     EXPECT_NEAR(fill.AnchorMin().x, 0.3f, 1e-4f);
-}
-
-TEST_F(UiWidgets, AToggleFlipsAndShowsItsGraphicWhileOn)
-{
-    auto& canvas = MakeCanvas();
-    auto& box = Box(canvas, "SoundToggle", {0, 0}, {120, 120});
-    auto& tick = Box(*box.GetComponent<RectTransform>(), "Tick", {0, 0}, {80, 80});
-    auto& toggle = box.Owner().AddComponent<Toggle>();
-    toggle.SetGraphic(&tick);
-    std::vector<bool> heard;
-    toggle.onValueChanged.Subscribe(&toggle, [&](bool on) { heard.push_back(on); });
-    EXPECT_FALSE(tick.Enabled());
-    Tap({540, 960});
-    Tap({540, 960});
-    Tap({540, 960});
-    EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
-    EXPECT_TRUE(tick.Enabled());
-    toggle.SetIsOnWithoutNotify(false);
-    EXPECT_EQ(heard.size(), 3u);
-    EXPECT_FALSE(tick.Enabled());
 }

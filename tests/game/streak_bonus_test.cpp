@@ -1,8 +1,6 @@
 // The win streak through the real game: the home meter from stage 31 on, its popups, the ready
 // bonus that the next stage announces with a banner and three torpedoes flown into the normal
 // slot, the bonus kept across a restart, and the streak lost with a stage.
-#include <unistd.h>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
@@ -14,66 +12,42 @@
 #include "game/meta/streak/SuperTornadoWarning.h"
 #include "game/meta/streak/SuperTorpedoController.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <filesystem>
 
 using namespace Korvane;
 
 namespace
 {
-class StreakBonus : public ::testing::Test
+class StreakBonus : public Testing::FreshGame
 {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("korvane-streak-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        Start();
-        Run("tap AcceptButton");
-        Run("wait 4");
+        FreshGame::SetUp();
         // At the top of the week's board, so no climb covers the win screen.
         UserData::SetUserRanking(1);
     }
     void TearDown() override
     {
-        auto errors = Run("state")["errors"];
-        EXPECT_TRUE(errors.empty()) << errors.dump();
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    void Start()
-    {
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        options.language = language;
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
+        ExpectNoErrorLines();
+        FreshGame::TearDown();
     }
     // Quits as a player would and starts the game again on the same data.
     void Restart()
     {
-        driver.reset();
         Start();
+        Run("wait 1");
         Run("wait 4");
     }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
-    }
-    static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     static SceneObject* Home()
     {
-        BaseUIView* view = nullptr;
-        UIManager::I()->IsSpecificViewShown("HomeMenu", view);
+        auto view = View<BaseUIView>("HomeMenu");
         return view ? &view->Owner() : nullptr;
     }
     static bool Active(const char* path)
@@ -106,22 +80,22 @@ protected:
         Run("wait 3");
         Run("tap NormalButton");
         Run("wait 1");
-        if (Shown("BoostMenu"))
+        if (ViewShown("BoostMenu"))
         {
             Run("tap ContinueButton");
             Run("wait 1");
         }
-        ASSERT_TRUE(Shown("GameplayMenu"));
+        ASSERT_TRUE(ViewShown("GameplayMenu"));
     }
     void WinStage()
     {
         for (auto& enemy : GameManager::I()->LevelController()->EnemyList())
             enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
         Run("wait 3");
-        ASSERT_TRUE(Shown("WinMenu"));
+        ASSERT_TRUE(ViewShown("WinMenu"));
         Run("tap WinMenu/HomeButton");
         Run("wait 5");
-        ASSERT_TRUE(Shown("HomeMenu"));
+        ASSERT_TRUE(ViewShown("HomeMenu"));
     }
     int NormalTorpedoes() { return Run("state")["stage"]["slots"][0].get<int>(); }
     // What the loadout put into the normal slot.
@@ -131,10 +105,6 @@ protected:
         if (auto shots = std::getenv("KORVANE_SHOTS"))
             Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
     }
-
-    std::string language = "en";
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 class StreakBonusJa : public StreakBonus
@@ -196,7 +166,7 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     // A restart keeps the bonus; the ready popup is not shown twice.
     Restart();
     EXPECT_EQ(UserData::GetWinStreak(), 11);
-    ASSERT_TRUE(Shown("HomeMenu"));
+    ASSERT_TRUE(ViewShown("HomeMenu"));
     EXPECT_FALSE(Active("StreakPopups/ReadyUI"));
     EXPECT_FALSE(Active("TutorialSuper"));
     EXPECT_EQ(Meter()->CountLbl->Text(), "10/10");
@@ -238,7 +208,7 @@ TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverAResta
     Run("wait 0.5");
     Run("tap ConfirmButton");
     Run("wait 6");
-    if (!Shown("HomeMenu"))
+    if (!ViewShown("HomeMenu"))
         OpenHome(UserData::I()->LevelIndex());
     EXPECT_EQ(UserData::GetWinStreak(), 0);
     EXPECT_TRUE(Active("StreakPopups/FailUI"));

@@ -138,10 +138,15 @@ ls "$data/Save/"* >/dev/null 2>&1 || fail "no save file under $data/Save after t
 
 # Second run: straight into the game, with the answer and the save kept.
 start 2
-sleep 4
-drawn 3
-# With no click at all the game has gone past the consent and into the stage.
+# With no click at all the game goes past the consent and into the stage. A sanitized build on a
+# busy machine can take several times as long to get there as a release build on a quiet one.
+for _ in $(seq 300); do
+    grep -q 'Tutorial:Start' "$work/game-2.log" && break
+    sleep 0.1
+done
 grep -q 'Tutorial:Start' "$work/game-2.log" || fail "the second run did not start the stage by itself"
+sleep 1
+drawn 3
 grep -qs '"ACCEPT"' "$data/preferences.json" || fail "the acceptance was lost on the second run"
 stop 2
 ls "$data/Save/"* >/dev/null 2>&1 || fail "the save file was lost on the second run"

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
 #include "game/combat/screens/StageTutorials.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
@@ -29,18 +30,6 @@ constexpr int ReturnFireDamage = 50;
 constexpr int ContinueCoins = 2000;
 constexpr int OutOfCoinReward = 1000;
 constexpr int Stage35Index = 34;
-
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-void Show(const Ref<Engine::Button>& button, bool shown)
-{
-    if (button)
-        button->Owner().SetActive(shown);
-}
 
 bool HideUI()
 {
@@ -118,7 +107,7 @@ void GameplayMenu::OnCreate()
     RefreshSoundButtons();
 
     if (LevelIndex() <= 0)
-        Show(_pauseBtn, false);
+        ShowOwner(_pauseBtn, false);
 
     wire(_fireButton, &GameplayMenu::OnFire);
     wire(_pauseBtn, &GameplayMenu::OnPause);
@@ -148,8 +137,8 @@ void GameplayMenu::OnCreate()
     }
     else
     {
-        Show(_cheatWinButton, false);
-        Show(_cheatLoseButton, false);
+        ShowOwner(_cheatWinButton, false);
+        ShowOwner(_cheatLoseButton, false);
     }
 
     UserData::OnHit.Subscribe(this, [this](Vector3 point) { OnHit(point); });
@@ -259,10 +248,10 @@ void GameplayMenu::OnClose()
 void GameplayMenu::RefreshSoundButtons()
 {
     bool effects = UserData::SE() != 0, music = UserData::BGM() != 0;
-    Show(_seOn, effects);
-    Show(_seOff, !effects);
-    Show(_bgmOn, music);
-    Show(_bgmOff, !music);
+    ShowOwner(_seOn, effects);
+    ShowOwner(_seOff, !effects);
+    ShowOwner(_bgmOn, music);
+    ShowOwner(_bgmOff, !music);
 }
 
 void GameplayMenu::ShowReload(float remain, float full)
@@ -534,9 +523,9 @@ void GameplayMenu::OnGameEnd()
         return;
     if (UserData::FreeContinue() != 0)
     {
-        Show(_continueFree, false);
-        Show(_continueCoin, true);
-        Show(_continueVideo, true);
+        ShowOwner(_continueFree, false);
+        ShowOwner(_continueCoin, true);
+        ShowOwner(_continueVideo, true);
         if (_continueCancel && _continueCancel->Owner().Parent())
             _continueCancel->Owner().Parent()->SetActive(true);
     }
@@ -553,8 +542,8 @@ void GameplayMenu::OnGameEnd()
                     _freeMoved = true;
                 }
         }
-        Show(_continueCoin, false);
-        Show(_continueVideo, false);
+        ShowOwner(_continueCoin, false);
+        ShowOwner(_continueVideo, false);
         if (_continueCancel && _continueCancel->Owner().Parent())
             _continueCancel->Owner().Parent()->SetActive(false);
     }

@@ -1,6 +1,7 @@
 #include "game/combat/screens/StageTutorials.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/Shown.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/stage/GameManager.h"
 #include "game/combat/stage/LevelController.h"
@@ -9,20 +10,6 @@
 
 namespace Korvane
 {
-namespace
-{
-bool Shown(const Ref<SceneObject>& object)
-{
-    return object && object->ActiveSelf();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-}
-
 void TutorialUi::ShowHint(ETutorialState state, bool shown)
 {
     auto index = static_cast<std::size_t>(state);

@@ -3,6 +3,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
+#include "game/meta/FeatureLock.h"
 #include "game/meta/chest/ChestRules.h"
 #include "game/profile/UserData.h"
 
@@ -10,12 +12,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 constexpr const char* Poll = "CheckForAvailable";
 constexpr int ChestLevel = 14;
 }
@@ -24,12 +20,7 @@ void TreasureBoxButton::OnCreate()
 {
     auto user = UserData::I();
     const bool open = user && user->LevelIndex() >= ChestLevel;
-    Show(Locked, !open);
-    Show(LockedImg, !open);
-    Show(Unlock, open);
-    Show(UnlockImg, open);
-    if (OpenButton)
-        OpenButton->SetInteractable(open);
+    ShowLockLook(*this, OpenButton, open);
     if (!open)
         return;
     LoadData();

@@ -8,7 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
 #include "game/meta/CoinFx.h"
+#include "game/meta/EventCountdown.h"
 #include "game/meta/chest/ChestWidgets.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/GAController.h"
@@ -20,19 +22,6 @@ namespace
 {
 constexpr const char* OpeningClip = "Take 001";
 constexpr float ScaleTime = 0.25f;
-
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T>
-void ShowButton(const Ref<T>& button, bool shown)
-{
-    if (button)
-        button->Owner().SetActive(shown);
-}
 
 template <class T>
 void ScaleTo(const Ref<T>& item, float to)
@@ -251,20 +240,7 @@ RewardType TreasureBoxMenu::RandomReward()
 
 std::string TreasureBoxMenu::GetLocalizeText()
 {
-    using Engine::Application::SystemLanguage;
-    switch (UserData::GetDeviceLanguage())
-    {
-    case SystemLanguage::Japanese:
-        return "開催期間 : ";
-    case SystemLanguage::Portuguese:
-        return "Período de Evento : ";
-    case SystemLanguage::ChineseSimplified:
-        return "举办时间 : ";
-    case SystemLanguage::ChineseTraditional:
-        return "舉辦時間 : ";
-    default:
-        return "Resets In : ";
-    }
+    return EventCountdown::Prefix();
 }
 
 void TreasureBoxMenu::OnUpdate()
@@ -293,10 +269,10 @@ void TreasureBoxMenu::RefreshKind(ChestType kind)
     const bool open = CanOpenChest(kind);
     auto user = UserData::I();
     const int tickets = !user ? 0 : premium ? user->PremiumTicket() : user->NormalTicket();
-    ShowButton(premium ? Gem2Btn : GemBtn, open && tickets > 0);
-    ShowButton(premium ? Gem2InActiveBtn : GemInActiveBtn, !(open && tickets > 0));
-    ShowButton(premium ? Video2Btn : VideoBtn, open);
-    ShowButton(premium ? Video2InActiveBtn : VideoInActiveBtn, !open);
+    ShowOwner(premium ? Gem2Btn : GemBtn, open && tickets > 0);
+    ShowOwner(premium ? Gem2InActiveBtn : GemInActiveBtn, !(open && tickets > 0));
+    ShowOwner(premium ? Video2Btn : VideoBtn, open);
+    ShowOwner(premium ? Video2InActiveBtn : VideoInActiveBtn, !open);
 }
 
 void TreasureBoxMenu::StartReveal(ChestType kind)

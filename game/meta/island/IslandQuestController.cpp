@@ -9,21 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
+#include "game/meta/FeatureLock.h"
 #include "game/meta/HomeMenu.h"
 #include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
 
 namespace Korvane
 {
-namespace
-{
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-}
-
 void IslandQuestController::OnEnable()
 {
     if (auto dispatcher = UpdateManager::Instance())
@@ -41,12 +34,7 @@ void IslandQuestController::OnStart()
 {
     auto user = UserData::I();
     const bool open = user && user->LevelIndex() >= UserData::ISLAND_QUEST_LEVEL;
-    Korvane::Show(Locked, !open);
-    Korvane::Show(LockedImg, !open);
-    Korvane::Show(Unlock, open);
-    Korvane::Show(UnlockImg, open);
-    if (BtnShow)
-        BtnShow->SetInteractable(open);
+    ShowLockLook(*this, BtnShow, open);
     if (!open)
         return;
     if (UserData::GetTutorialQuest() == 0)

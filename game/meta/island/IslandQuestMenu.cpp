@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
 #include "game/meta/CoinFx.h"
 #include "game/meta/WinMenu.h"
 #include "game/meta/island/IslandController.h"
@@ -28,12 +29,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 std::string Filled(std::string format, int number)
 {
     if (auto at = format.find("{0}"); at != std::string::npos)

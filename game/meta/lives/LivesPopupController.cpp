@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/UserData.h"
 
@@ -11,12 +12,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 void Wire(const Ref<Engine::Button>& button, Component* owner, std::function<void()> handler)
 {
     if (button)

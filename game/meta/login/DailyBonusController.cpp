@@ -3,9 +3,11 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
 #include "game/meta/CoinFx.h"
+#include "game/meta/EventCountdown.h"
+#include "game/meta/FeatureLock.h"
 #include "game/meta/HomeMenu.h"
-#include "game/meta/missions/EventCountdown.h"
 #include "game/profile/UserData.h"
 
 #include <charconv>
@@ -14,17 +16,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-bool Shown(const Ref<SceneObject>& object)
-{
-    return object && object->ActiveSelf();
-}
-
 constexpr double HoursPerDay = 24;
 }
 
@@ -32,12 +23,7 @@ void DailyBonusController::OnCreate()
 {
     auto user = UserData::I();
     const bool open = user && user->LevelIndex() >= OpenLevel;
-    Show(Locked, !open);
-    Show(LockedImg, !open);
-    Show(Unlock, open);
-    Show(UnlockImg, open);
-    if (OpenButton)
-        OpenButton->SetInteractable(open);
+    ShowLockLook(*this, OpenButton, open);
     if (!open)
         return;
     if (UserData::GetTutorialDaily() == 0)
@@ -133,11 +119,7 @@ std::string DailyBonusController::GetLocalizeText()
 
 void DailyBonusController::OnUpdate()
 {
-    if (!TimerLbl)
-        return;
-    auto line = EventCountdown::Line(GetLocalizeText(), GetRemainingTime());
-    if (TimerLbl->Text() != line)
-        TimerLbl->SetText(line);
+    EventCountdown::Write(TimerLbl, EventCountdown::Line(GetLocalizeText(), GetRemainingTime()));
 }
 
 void DailyBonusController::ShowPopup()

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
 #include "game/meta/login/DailyBonusController.h"
 #include "game/profile/MissionCounters.h"
 
@@ -12,12 +13,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 constexpr int LastDay = DailyBonusController::MaxDays - 1;
 }
 

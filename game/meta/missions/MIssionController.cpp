@@ -8,8 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
+#include "game/meta/EventCountdown.h"
+#include "game/meta/FeatureLock.h"
 #include "game/meta/HomeMenu.h"
-#include "game/meta/missions/EventCountdown.h"
 #include "game/meta/missions/MissionItem.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/UserData.h"
@@ -21,17 +23,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-bool Shown(const Ref<SceneObject>& object)
-{
-    return object && object->ActiveSelf();
-}
-
 const Engine::TimeSpan Lifetime = Engine::TimeSpan::FromHours(24);
 
 std::string StatusKey(const std::string& key)
@@ -65,12 +56,7 @@ void MIssionController::OnEnable()
 {
     auto user = UserData::I();
     const bool open = user && user->LevelIndex() >= OpenLevel;
-    Show(Locked, !open);
-    Show(LockedImg, !open);
-    Show(Unlock, open);
-    Show(UnlockImg, open);
-    if (OpenButton)
-        OpenButton->SetInteractable(open);
+    ShowLockLook(*this, OpenButton, open);
     if (open && UserData::GetTutorialMission() == 0)
     {
         if (auto home = Owner().GetComponentInParent<HomeMenu>())
@@ -233,11 +219,7 @@ std::string MIssionController::GetLocalizeText()
 
 void MIssionController::OnUpdate()
 {
-    if (!TimerLbl)
-        return;
-    auto line = EventCountdown::Line(GetLocalizeText(), GetRemainingTime());
-    if (TimerLbl->Text() != line)
-        TimerLbl->SetText(line);
+    EventCountdown::Write(TimerLbl, EventCountdown::Line(GetLocalizeText(), GetRemainingTime()));
 }
 
 void MIssionController::CheckForNotification()

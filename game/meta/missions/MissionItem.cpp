@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/Shown.h"
 #include "game/meta/CoinFx.h"
 #include "game/meta/missions/MIssionController.h"
 #include "game/profile/UserData.h"
@@ -13,15 +14,6 @@
 
 namespace Korvane
 {
-namespace
-{
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-}
-
 void MissionItem::OnCreate()
 {
     if (CollectBtn)

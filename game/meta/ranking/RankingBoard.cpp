@@ -1,5 +1,6 @@
 #include "game/meta/ranking/RankingBoard.h"
 
+#include "game/meta/EventCountdown.h"
 #include "game/meta/ranking/NicknameGenerator.h"
 #include "game/meta/ranking/RankingTimeUtil.h"
 #include "game/profile/UserData.h"
@@ -77,26 +78,8 @@ std::string Pick(const std::vector<std::string>& sprites, int slot)
     return sprites[static_cast<std::size_t>(std::max(slot, 0)) % sprites.size()];
 }
 
-std::string CountdownPrefix()
-{
-    using Engine::Application::SystemLanguage;
-    switch (UserData::GetDeviceLanguage())
-    {
-    case SystemLanguage::Japanese:
-        return "開催期間 : ";
-    case SystemLanguage::Portuguese:
-        return "Período de Evento : ";
-    case SystemLanguage::ChineseSimplified:
-        return "举办时间 : ";
-    case SystemLanguage::ChineseTraditional:
-        return "舉辦時間 : ";
-    default:
-        return "Resets In : ";
-    }
-}
-
 std::string CountdownText()
 {
-    return CountdownPrefix() + "<#30fdff>" + RankingTimeUtil::GetRemainingTimeFormatted();
+    return EventCountdown::Line(EventCountdown::Prefix(), RankingTimeUtil::GetRemainingTimeFormatted());
 }
 }

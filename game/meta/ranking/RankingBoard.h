@@ -29,8 +29,6 @@ std::string Name(const std::vector<std::string>& names, int slot);
 int Score(const std::vector<int>& ranks, int slot);
 // The sprite for a slot from a list of sprites, repeating.
 std::string Pick(const std::vector<std::string>& sprites, int slot);
-// "Resets In : " in the device's language.
-std::string CountdownPrefix();
 // The prefix and the time left in the countdown colour.
 std::string CountdownText();
 }

@@ -2,19 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
 #include "game/meta/ranking/RankingBoard.h"
 
 namespace Korvane
 {
-namespace
-{
-void Show(const Ref<Engine::Label>& label, bool shown)
-{
-    if (label)
-        label->Owner().SetActive(shown);
-}
-}
-
 void RankingItem::StaticUpdateData(int rank, const std::string& nickname, const std::string& frame,
                                    const std::string& avatar, int stage)
 {
@@ -24,7 +16,7 @@ void RankingItem::StaticUpdateData(int rank, const std::string& nickname, const 
     if (StageLbl)
         StageLbl->SetText(std::to_string(stage));
     const bool medal = rank >= 1 && rank <= 3 && TopRank.size() >= 3;
-    Show(RankLbl, !medal);
+    ShowOwner(RankLbl, !medal);
     for (std::size_t i = 0; i < TopRank.size(); ++i)
         if (TopRank[i])
             TopRank[i]->SetActive(medal && static_cast<int>(i) == rank - 1);
@@ -36,7 +28,7 @@ void RankingItem::StaticUpdateData(int rank, const std::string& nickname, const 
         Avatar->SetSprite(avatar);
     if (MainFrame)
         MainFrame->SetSprite(nickname == RankingBoard::PlayerName ? ActiveImg : InActiveImg);
-    Show(RewardkLbl, false);
+    ShowOwner(RewardkLbl, false);
 }
 
 void RankingItem::ShowReward()
@@ -45,6 +37,6 @@ void RankingItem::ShowReward()
     if (reward <= 0 || !RewardkLbl)
         return;
     RewardkLbl->SetText(std::to_string(reward));
-    Show(RewardkLbl, true);
+    ShowOwner(RewardkLbl, true);
 }
 }

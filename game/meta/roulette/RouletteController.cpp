@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
+#include "game/meta/FeatureLock.h"
 #include "game/meta/HomeMenu.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/GAController.h"
@@ -21,24 +23,6 @@ namespace Korvane
 namespace
 {
 constexpr int RouletteLevel = 15;
-
-void SetShown(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T>
-void ShowButton(const Ref<T>& button, bool shown)
-{
-    if (button)
-        button->Owner().SetActive(shown);
-}
-
-bool Showing(const Ref<SceneObject>& object)
-{
-    return object && object->ActiveSelf();
-}
 
 bool Unlocked()
 {
@@ -68,25 +52,15 @@ void RouletteController::OnCreate()
 
 void RouletteController::OnEnable()
 {
-    auto setLook = [this](bool open) {
-        SetShown(Locked, !open);
-        SetShown(LockedImg, !open);
-        SetShown(Unlock, open);
-        SetShown(UnlockImg, open);
-        if (OpenButton)
-            OpenButton->SetInteractable(open);
-    };
-    if (!Unlocked())
-    {
-        setLook(false);
+    const bool open = Unlocked();
+    ShowLockLook(*this, OpenButton, open);
+    if (!open)
         return;
-    }
-    setLook(true);
     if (UserData::GetTutorialRoulette() == 0)
     {
         if (auto home = Owner().GetComponentInParent<HomeMenu>())
             home->CloseAllTutorial();
-        SetShown(Tutorial, true);
+        Korvane::Show(Tutorial, true);
     }
     auto wire = [this](const Ref<Engine::Button>& button, void (RouletteController::*handler)()) {
         if (button)
@@ -112,13 +86,13 @@ void RouletteController::Show()
         Owner().Child(0).SetActive(true);
     if (auto views = UIManager::I())
         views->RootCanvas().SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-    if (Showing(Tutorial))
+    if (Shown(Tutorial))
     {
-        SetShown(Tutorial, false);
+        Korvane::Show(Tutorial, false);
         UserData::SetTutorialRoulette(1);
     }
     if (UserData::GetTutorialRoulette() < 4)
-        SetShown(Tutorial1, true);
+        Korvane::Show(Tutorial1, true);
 }
 
 void RouletteController::Hide()
@@ -127,10 +101,10 @@ void RouletteController::Hide()
         Owner().Child(0).SetActive(false);
     if (auto views = UIManager::I())
         views->RootCanvas().SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
-    SetShown(Tutorial2, false);
+    Korvane::Show(Tutorial2, false);
     if (UserData::GetTutorialRoulette() == 5)
     {
-        SetShown(TutorialGacha, true);
+        Korvane::Show(TutorialGacha, true);
         UserData::SetTutorialGacha(1);
         UserData::SetTutorialRoulette(TutorialDone);
     }
@@ -166,15 +140,15 @@ void RouletteController::UpdateButtonStates()
     {
         if (freeSpinButton)
             freeSpinButton->SetInteractable(true);
-        ShowButton(freeSpinButton, true);
-        ShowButton(videoSpinButton, false);
-        SetShown(Notification, true);
+        ShowOwner(freeSpinButton, true);
+        ShowOwner(videoSpinButton, false);
+        Korvane::Show(Notification, true);
         UpdateFreeSpinText();
         return;
     }
-    SetShown(Notification, false);
-    ShowButton(freeSpinButton, false);
-    ShowButton(videoSpinButton, true);
+    Korvane::Show(Notification, false);
+    ShowOwner(freeSpinButton, false);
+    ShowOwner(videoSpinButton, true);
     if (auto ads = AdsController::I())
         ads->Report("rewarded_ad_opportunity", 0);
 }
@@ -212,33 +186,33 @@ void RouletteController::OnFreeSpin()
     // Counted before the wheel turns: quitting during the spin does not give the spin back.
     Engine::Preferences::SetInt(FreeSpinCountKey, FreeSpinsToday() + 1);
     Engine::Preferences::Save();
-    ShowButton(CloseButton, false);
-    ShowButton(freeSpinButton, false);
+    ShowOwner(CloseButton, false);
+    ShowOwner(freeSpinButton, false);
     Spin();
-    if (Showing(Tutorial1))
+    if (Shown(Tutorial1))
     {
-        SetShown(Tutorial1, false);
+        Korvane::Show(Tutorial1, false);
         UserData::SetTutorialRoulette(UserData::GetTutorialRoulette() + 1);
     }
 }
 
 void RouletteController::OnVideoSpin()
 {
-    ShowButton(CloseButton, false);
-    ShowButton(videoSpinButton, false);
+    ShowOwner(CloseButton, false);
+    ShowOwner(videoSpinButton, false);
     auto ads = AdsController::I();
     if (!ads)
     {
-        ShowButton(videoSpinButton, true);
-        ShowButton(CloseButton, true);
+        ShowOwner(videoSpinButton, true);
+        ShowOwner(CloseButton, true);
         return;
     }
     ads->ShowVideoAds(
         [this](bool rewarded) {
             if (!rewarded)
             {
-                ShowButton(videoSpinButton, true);
-                ShowButton(CloseButton, true);
+                ShowOwner(videoSpinButton, true);
+                ShowOwner(CloseButton, true);
                 return;
             }
             if (auto user = UserData::I())
@@ -288,7 +262,7 @@ int RouletteController::GetRandomResultIndex()
 void RouletteController::HighlightSlot(int index)
 {
     for (std::size_t slot = 0; slot < slotFrames.size(); ++slot)
-        SetShown(slotFrames[slot], static_cast<int>(slot) == index);
+        Korvane::Show(slotFrames[slot], static_cast<int>(slot) == index);
 }
 
 int RouletteController::StepsTo(int from, int result, int n) const
@@ -329,10 +303,10 @@ Routine RouletteController::SpinRoutine(RouletteController* self, int resultInde
         self->ConfettiFx->SetActive(true);
     }
     co_await Engine::WaitSeconds(1);
-    SetShown(self->ResultPopup, true);
+    Korvane::Show(self->ResultPopup, true);
     self->isSpinning = false;
-    ShowButton(self->videoSpinButton, true);
-    ShowButton(self->CloseButton, true);
+    ShowOwner(self->videoSpinButton, true);
+    ShowOwner(self->CloseButton, true);
     self->UpdateButtonStates();
 }
 
@@ -346,9 +320,9 @@ void RouletteResultPopup::OnCreate()
 void RouletteResultPopup::OnEnable()
 {
     for (auto& icon : Icon)
-        SetShown(icon, false);
+        Korvane::Show(icon, false);
     for (auto& name : Name)
-        SetShown(name, false);
+        Korvane::Show(name, false);
     auto wheel = RouletteController::Existing();
     auto user = UserData::I();
     if (!wheel || !user)
@@ -365,9 +339,9 @@ void RouletteResultPopup::OnEnable()
     if (ValueLbl)
         ValueLbl->SetText(prize.text);
     if (prize.look < Icon.size())
-        SetShown(Icon[prize.look], true);
+        Show(Icon[prize.look], true);
     if (prize.look < Name.size())
-        SetShown(Name[prize.look], true);
+        Show(Name[prize.look], true);
     switch (slot)
     {
     case 0:
@@ -394,7 +368,7 @@ void RouletteResultPopup::OnEnable()
         break;
     }
     if (UserData::GetTutorialRoulette() <= 3)
-        SetShown(Tutorial1, true);
+        Korvane::Show(Tutorial1, true);
 }
 
 void RouletteResultPopup::Close()
@@ -402,11 +376,11 @@ void RouletteResultPopup::Close()
     if (UserData::GetTutorialRoulette() == 4)
     {
         UserData::SetTutorialRoulette(5);
-        SetShown(Tutorial2, true);
+        Korvane::Show(Tutorial2, true);
     }
-    SetShown(Tutorial1, false);
+    Korvane::Show(Tutorial1, false);
     Owner().SetActive(false);
     if (UserData::GetTutorialRoulette() < 5)
-        SetShown(Tutorial, true);
+        Korvane::Show(Tutorial, true);
 }
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
 #include "game/profile/UserData.h"
 
 #include <fmt/format.h>
@@ -13,12 +14,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 void OnClick(const Ref<Engine::Button>& button, const Object* owner, std::function<void()> action)
 {
     if (button)

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/UIManager.h"
+#include "game/Shown.h"
 #include "game/meta/upgrades/UpgradeRules.h"
 #include "game/profile/AdsController.h"
 #include "game/profile/AudioController.h"
@@ -25,19 +26,6 @@ namespace
 {
 constexpr int FirstShip = 4;
 constexpr int LastShip = 7;
-
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T>
-void ShowOwner(const Ref<T>& component, bool shown)
-{
-    if (component)
-        component->Owner().SetActive(shown);
-}
 
 // The parent of a bar: the row with its caption and numbers.
 void ShowRow(const Ref<Engine::Slider>& bar, bool shown)

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Shown.h"
 #include "game/meta/HomeMenu.h"
 #include "game/meta/upgrades/UpgradeRules.h"
 #include "game/profile/AdsController.h"
@@ -16,17 +17,6 @@ namespace Korvane
 {
 namespace
 {
-void Show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-bool Shown(const Ref<SceneObject>& object)
-{
-    return object && object->ActiveSelf();
-}
-
 std::string Fill(std::string format, int number)
 {
     if (auto at = format.find("{0}"); at != std::string::npos)

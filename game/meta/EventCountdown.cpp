@@ -1,5 +1,6 @@
-#include "game/meta/missions/EventCountdown.h"
+#include "game/meta/EventCountdown.h"
 
+#include "engine/ui/Label.h"
 #include "game/profile/UserData.h"
 
 #include <fmt/format.h>
@@ -34,6 +35,17 @@ std::string Clock(Engine::TimeSpan remaining)
 
 std::string Line(const std::string& prefix, Engine::TimeSpan remaining)
 {
-    return prefix + "<#30fdff>" + Clock(remaining);
+    return Line(prefix, Clock(remaining));
+}
+
+std::string Line(const std::string& prefix, const std::string& clock)
+{
+    return prefix + "<#30fdff>" + clock;
+}
+
+void Write(const Engine::Ref<Engine::Label>& label, const std::string& line)
+{
+    if (label && label->Text() != line)
+        label->SetText(line);
 }
 }
