@@ -59,7 +59,7 @@ HeadlessHost::~HeadlessHost()
 void HeadlessHost::Start(const std::function<void()>& boot)
 {
     _files.CreateDirectory(_options.dataFolder);
-    _device = std::make_unique<LocalDevice>(_options.dataFolder, _options.language, _options.deviceId);
+    _device = std::make_unique<HeadlessDevice>(_options.dataFolder, _options.language, _options.deviceId);
     _preferences = std::make_unique<DirectPreferenceWriter>(_files);
     _dialogs = std::make_unique<AnsweringDialogs>();
     _web = std::make_unique<CurlWebText>();

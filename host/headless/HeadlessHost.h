@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Host
 {
@@ -26,6 +27,20 @@ struct HeadlessOptions
     std::string now = "2026-01-05T12:00:00Z";
     std::string deviceId = "playtest-device";
     std::string assetsFolder;
+};
+
+// A machine without a screen opens no browser: each address the game opens is kept, for tests and
+// the driver to read, and taken as a browser would take it.
+class HeadlessDevice : public LocalDevice
+{
+public:
+    using LocalDevice::LocalDevice;
+    bool OpenUrl(const std::string& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
 };
 
 class HeadlessHost
@@ -48,7 +63,7 @@ public:
 
     const HeadlessOptions& Options() const { return _options; }
     VirtualClock& Clock() { return _clock; }
-    LocalDevice& Device() { return *_device; }
+    HeadlessDevice& Device() { return *_device; }
 
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
@@ -56,7 +71,7 @@ private:
     HeadlessOptions _options;
     VirtualClock _clock;
     LocalFiles _files{false};
-    std::unique_ptr<LocalDevice> _device;
+    std::unique_ptr<HeadlessDevice> _device;
     std::unique_ptr<DirectPreferenceWriter> _preferences;
     std::unique_ptr<Engine::IDialogs> _dialogs;
     std::unique_ptr<Engine::IWebText> _web;

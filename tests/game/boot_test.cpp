@@ -92,6 +92,20 @@ TEST(Boot, AcceptingLeadsThroughLoadingAndASecondStartSkipsThePopup)
     EXPECT_TRUE(HasView(screen, "LoadingUi")) << screen.dump();
 }
 
+// The privacy page is the game's own file; on a machine without a screen it is only noted as opened,
+// and nothing is launched.
+TEST(Boot, ThePrivacyButtonOpensTheGamesOwnPage)
+{
+    Playtest::Driver driver(Options(Folder("privacy")));
+    driver.Execute("wait 0.5");
+    ASSERT_TRUE(driver.Execute("tap English/PrivacyButton")["ok"].get<bool>());
+    driver.Execute("wait 0.1");
+    const auto& opened = driver.Host().Device().opened;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("file://", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find("privacy.html"), std::string::npos) << opened[0];
+}
+
 TEST(Boot, OneSeedAndOneInputGiveOneRun)
 {
     auto play = [](const std::string& name) {

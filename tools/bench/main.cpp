@@ -192,8 +192,8 @@ public:
                     return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
                 };
                 if (button.value("enabled", false) &&
-                    (ends("/CloseBtn") || (ends("/HomeButton") && (path.find("/WinMenu/") != std::string::npos ||
-                                                                   path.find("/LoseMenu/") != std::string::npos))))
+                    (ends("/CloseBtn") || (ends("/HomeButton") && path.find("/WinMenu/") != std::string::npos) ||
+                     (ends("/RetryButton") && path.find("/LoseMenu/") != std::string::npos)))
                     press = press.empty() || ends("/CloseBtn") ? path : press;
             }
             if (!press.empty())
