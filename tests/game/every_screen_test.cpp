@@ -231,6 +231,17 @@ TEST_F(EveryScreen, NoLabelOverflowsAndEverythingToPressIsLargeAndClearOfTheBann
                 UserData::OnReduceHP();
             Run("wait 1");
             Check("offer", "GameplayMenu");
+            // The free continue is once; the next offer asks coins or a video, and giving up
+            // shows the defeat with the stage's own figures.
+            Tap("ContinueFree");
+            Run("wait 1.5");
+            for (int i = 0; i < 20; ++i)
+                UserData::OnReduceHP();
+            Run("wait 1");
+            Check("offer_paid", "GameplayMenu");
+            Tap("ContinueCancel");
+            Run("wait 1.5");
+            Check("lose_stage", "LoseMenu");
             Engine::SceneManager::UnloadScene(MainManager::BattleScene);
             Stage(32, "battle_air", "GameplayAirDefenseMenu");
             Engine::SceneManager::UnloadScene(MainManager::BattleScene);
