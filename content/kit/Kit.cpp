@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/profile/Localization.h"
 
+#include <algorithm>
+
 namespace Korvane::Content::Kit
 {
 namespace
@@ -222,6 +224,17 @@ Label& Title(SceneObject& parent, const std::string& name, const std::string& te
 {
     auto& label = Text(parent, name, text, place, 76);
     label.SetOutlineWidth(3.2f);
+    return label;
+}
+
+Label& TitleBar(SceneObject& parent, const std::string& icon, const std::string& title, const Place& place, Tone tone)
+{
+    auto& bar = Card(parent, "Header", place, tone);
+    const float side = std::min(150.0f, place.size.y - 60);
+    Icon(bar, "Icon", icon, Place::At({0, 0.5f}, {40 + side / 2, 0}, {side, side}));
+    // Centred on the bar, clear of the icon on both sides.
+    auto& label = Title(bar, "Title", title, Place::Centre({place.size.x - 2 * (side + 60), 100}));
+    label.SetColor(Palette::Gold);
     return label;
 }
 

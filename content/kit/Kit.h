@@ -105,6 +105,10 @@ SceneObject& Card(SceneObject& parent, const std::string& name, const Place& pla
 Label& Text(SceneObject& parent, const std::string& name, const std::string& text, const Place& place, float size = 48,
             bool translate = true);
 Label& Title(SceneObject& parent, const std::string& name, const std::string& text, const Place& place);
+// A full screen's title bar: a panel named "Header" with the screen's icon at its left end and its
+// title in gold in the middle of the rest. Returns the title.
+Label& TitleBar(SceneObject& parent, const std::string& icon, const std::string& title, const Place& place,
+                Tone tone = Tone::Navy);
 Label& Countdown(SceneObject& parent, const std::string& name, const Place& place, float size = 44);
 Image& Icon(SceneObject& parent, const std::string& name, const std::string& sprite, const Place& place);
 Image& Picture(SceneObject& parent, const std::string& name, const std::string& sprite, const Place& place,

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTree.h"
 
 #include <charconv>
@@ -228,8 +229,11 @@ std::vector<LabelReport> VisibleLabels()
                 continue;
             if (!VisibleRect(object))
                 continue;
+            // Scaled with everything above it, a popup popping in included.
+            auto toScreen = object.transform.LocalToWorld();
+            float size = label->RenderedFontSize() * glm::length(Vector2(toScreen[1]));
             labels.push_back({PathOf(object), PlainText(label->Text()), TopLeft(WorldBounds(label->RectTransform())),
-                              label->Overflowing()});
+                              size, label->Overflowing()});
         }
     });
     return labels;
@@ -240,6 +244,9 @@ std::vector<ButtonReport> VisibleButtons()
     std::vector<ButtonReport> buttons;
     EachActiveObject([&](SceneObject& object) {
         if (!HasPressHandler(object))
+            return;
+        // A slider that takes no drags is a gauge, never something to press.
+        if (auto slider = object.GetComponent<Slider>(); slider && !slider->IsInteractable())
             return;
         auto visible = VisibleRect(object);
         if (!visible)

@@ -21,6 +21,8 @@ struct LabelReport
     // As it reads on screen, without colour tags.
     std::string text;
     Rect rect;
+    // The letters' size as drawn, after shrinking, in pixels.
+    float size = 0;
     bool overflow = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiInspector.h"
 #include "tests/engine/text_fonts.h"
 #include "tests/engine/ui_fixture.h"
@@ -118,6 +119,9 @@ TEST_F(UiInspectorTest, APathIsRefusedWhenSomethingElseCoversIt)
 TEST_F(UiInspectorTest, ScreenReportsRectanglesFromTheTopLeftInPixels)
 {
     winHome->SetInteractable(false);
+    auto& gauge = RectTransform::Create("HullBar", winHome->Owner().Parent());
+    gauge.SetSizeDelta({600, 40});
+    gauge.Owner().AddComponent<Slider>().SetInteractable(false);
     auto buttons = UiInspector::VisibleButtons();
     ASSERT_EQ(buttons.size(), 2u);
     // The win screen's button: 400 x 120 units at half scale, 600 units below the middle.
@@ -133,6 +137,11 @@ TEST_F(UiInspectorTest, ScreenReportsRectanglesFromTheTopLeftInPixels)
     EXPECT_EQ(labels[0].text, "Stage 12");
     EXPECT_EQ(labels[0].rect, (Rect{70, 155, 400, 50}));
     EXPECT_FALSE(labels[0].overflow);
+    // 60 units at half scale, then halved again by a card that is popping in.
+    EXPECT_FLOAT_EQ(labels[0].size, 30);
+    winHome->Owner().Parent()->transform.SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_FLOAT_EQ(UiInspector::VisibleLabels()[0].size, 15);
+    winHome->Owner().Parent()->transform.SetLocalScale({1, 1, 1});
 
     // Off screen, switched off or faded out, nothing shows.
     winHome->GetComponent<RectTransform>()->SetAnchoredPosition({0, -3000});

@@ -27,6 +27,7 @@ namespace
 {
 constexpr float ThumbUnits = 96;
 constexpr float BannerUnits = 150;
+constexpr float TextUnits = 30;
 
 struct Shape
 {
@@ -89,12 +90,18 @@ protected:
             if (std::find(views.begin(), views.end(), view) == views.end())
                 faults.push_back(where + "does not show " + view + " (" + views.dump() + ")");
         }
-        for (auto& text : screen["texts"])
-            if (text["overflow"].get<bool>())
-                faults.push_back(where + "label overflows: " + text["path"].get<std::string>() + " \"" +
-                                 text["text"].get<std::string>() + "\"");
         // Pixels per canvas unit: the reference canvas just fits, the other axis grows.
         const float scale = std::min(size.width / 1080.0f, size.height / 1920.0f);
+        for (auto& text : screen["texts"])
+        {
+            const auto label = text["path"].get<std::string>() + " \"" + text["text"].get<std::string>() + "\"";
+            if (text["overflow"].get<bool>())
+                faults.push_back(where + "label overflows: " + label);
+            const float letters = text["size"].get<float>() / scale;
+            if (letters + 0.5f < TextUnits)
+                faults.push_back(where +
+                                 fmt::format("text smaller than {} units: {} at {:.0f}", TextUnits, label, letters));
+        }
         const float banner = size.height - BannerUnits * scale;
         int buttons = 0;
         for (auto& button : screen["buttons"])
@@ -102,11 +109,8 @@ protected:
             const auto rect = button["rect"];
             const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
             const auto path = button["path"].get<std::string>();
-            // What is off or covered by a popup takes no press; bars are drawn as sliders
-            // that take none either.
-            if (!button["enabled"].get<bool>())
-                continue;
-            ++buttons;
+            // A button that is off now, or covered by a popup, is still one to press later.
+            buttons += button["enabled"].get<bool>();
             // Half a pixel of slack for rounding.
             if (std::min(w, h) + 0.5f < ThumbUnits * scale)
                 faults.push_back(where + fmt::format("button smaller than {} units: {} {}x{}", ThumbUnits, path,
@@ -227,6 +231,17 @@ TEST_F(EveryScreen, NoLabelOverflowsAndEverythingToPressIsLargeAndClearOfTheBann
                 UserData::OnReduceHP();
             Run("wait 1");
             Check("offer", "GameplayMenu");
+            // The free continue is once; the next offer asks coins or a video, and giving up
+            // shows the defeat with the stage's own figures.
+            Tap("ContinueFree");
+            Run("wait 1.5");
+            for (int i = 0; i < 20; ++i)
+                UserData::OnReduceHP();
+            Run("wait 1");
+            Check("offer_paid", "GameplayMenu");
+            Tap("ContinueCancel");
+            Run("wait 1.5");
+            Check("lose_stage", "LoseMenu");
             Engine::SceneManager::UnloadScene(MainManager::BattleScene);
             Stage(32, "battle_air", "GameplayAirDefenseMenu");
             Engine::SceneManager::UnloadScene(MainManager::BattleScene);

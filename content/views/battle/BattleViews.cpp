@@ -412,11 +412,14 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     Title(card, "Title", "CONTINUE?", Place::Top({760, 110}, 50));
     Text(card, "Info", "Keep fighting with more torpedoes and a repaired hull.", Place::Top({760, 130}, 170), 42);
 
-    auto& plain = Rect(card, "DefaultGroup", Place::Centre({760, 260}, {0, 150}));
-    Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({240, 180}, {-80, 0}));
-    Text(plain.Owner(), "Amount", "+5", Place::Centre({200, 120}, {110, 0}), 90, false).SetColor(Palette::Gold);
+    // What the offer gives, on a plate of its own in the middle of the card.
+    Picture(card, "Gift", Art::Rounded, Place::Centre({760, 240}, {0, 135}), {0.03f, 0.07f, 0.16f, 0.7f}, true);
+    auto& plain = Rect(card, "DefaultGroup", Place::Centre({760, 240}, {0, 135}));
+    Picture(plain.Owner(), "Glow", Art::Circle, Place::Centre({220, 220}, {-90, 0}), {0.2f, 0.5f, 0.9f, 0.3f});
+    Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({260, 200}, {-90, 0}));
+    Text(plain.Owner(), "Amount", "+5", Place::Centre({220, 130}, {150, 0}), 110, false).SetColor(Palette::Gold);
     menu._defaultGroup.push_back(O(plain));
-    auto& big = Rect(card, "Stage35Group", Place::Centre({760, 260}, {0, 150}));
+    auto& big = Rect(card, "Stage35Group", Place::Centre({760, 240}, {0, 135}));
     Icon(big.Owner(), "Torpedo", "torpedo", Place::Centre({180, 150}, {-260, 0}));
     Text(big.Owner(), "Amount", "+5", Place::Centre({140, 100}, {-110, 0}), 76, false).SetColor(Palette::Gold);
     Icon(big.Owner(), "Triple", "torpedo_triple", Place::Centre({180, 150}, {90, 0}));
@@ -610,7 +613,7 @@ Ref<SceneObject> BuildBonusMenu()
 {
     auto [root, menu] = View<BonusMenu>("BonusMenu", EUILayer::Popup);
     Backdrop(*root);
-    auto& card = Card(*root, "Card", Place::Centre({900, 1180}, {0, 60}), SkinTone());
+    auto& card = Card(*root, "Card", Place::Centre({900, 1120}, {0, 60}), SkinTone());
     PopIn(*card.Parent());
     Title(card, "Title", "BONUS TORPEDOES!", Place::Top({780, 110}, 50));
     auto& stage = Text(card, "Label", "STAGE 5", Place::Top({500, 80}, 170), 56, false);
@@ -627,11 +630,13 @@ Ref<SceneObject> BuildBonusMenu()
         {{"torpedo_homing", "x2"}, {"torpedo_guided", "x1"}, {"torpedo_triple", "x1"}}};
     for (std::size_t i = 0; i < gifts.size(); ++i)
     {
-        float x = -200.0f + 200.0f * static_cast<float>(i);
+        // Three plates that fill the card's width, each with its torpedo large enough to tell apart.
+        float x = -272.0f + 272.0f * static_cast<float>(i);
         auto& tile = Picture(card, std::string("Gift") + std::to_string(i), Art::Rounded,
-                             Place::Centre({160, 220}, {x, -60}), {0.03f, 0.07f, 0.16f, 0.55f}, true);
-        Icon(tile.Owner(), "Icon", gifts[i].icon, Place::Centre({140, 120}, {0, 30}));
-        Text(tile.Owner(), "Amount", gifts[i].amount, Place::Centre({140, 60}, {0, -70}), 46, false)
+                             Place::Centre({248, 330}, {x, -50}), {0.03f, 0.07f, 0.16f, 0.7f}, true);
+        Picture(tile.Owner(), "Glow", Art::Circle, Place::Centre({210, 210}, {0, 40}), {0.2f, 0.5f, 0.9f, 0.3f});
+        Icon(tile.Owner(), "Icon", gifts[i].icon, Place::Centre({190, 170}, {0, 40}));
+        Text(tile.Owner(), "Amount", gifts[i].amount, Place::Centre({200, 80}, {0, -110}), 64, false)
             .SetColor(Palette::Gold);
     }
     menu->_continueButton = R(PrimaryButton(card, "ContinueButton", "Continue", Place::Bottom({620, 160}, 70)));

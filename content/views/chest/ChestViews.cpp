@@ -387,8 +387,7 @@ Ref<SceneObject> BuildTreasureBoxMenu()
     // The choice panel: both chests side by side below the chest model.
     auto& group1 = Fill(*root, "Group1").Owner();
     view->Group1 = Ref<SceneObject>(&group1);
-    auto& title = Title(group1, "Title", "Treasure Chests", Place::Top({760, 110}, 170));
-    title.SetColor(Palette::Gold);
+    auto& header = *TitleBar(group1, "chest", "Treasure Chests", Place::Top({1040, 170}, 170), tone).Owner().Parent();
     // The standard chest in warm wood; the premium one stained violet with a glow of its own.
     Engine::Material standardSkin = PaintMaterial();
     standardSkin.emission = {0.32f, 0.2f, 0.1f};
@@ -396,7 +395,8 @@ Ref<SceneObject> BuildTreasureBoxMenu()
     premiumSkin.colour = {0.78f, 0.6f, 1.0f, 1};
     premiumSkin.emission = {0.3f, 0.14f, 0.42f};
     view->Skin = {standardSkin, premiumSkin};
-    view->HomeBtn = R(RoundButton(group1, "HomeBtn", "home", Place::At({0, 1}, {100, -225}, {130, 130})));
+    // Home is at the right end of the title bar, across from the chest icon.
+    view->HomeBtn = R(RoundButton(header, "HomeBtn", "home", Place::At({1, 0.5f}, {-85, 0}, {130, 130})));
     auto standard = ChestChoice(group1, "StandardChest", "Standard", false, -262);
     auto premium = ChestChoice(group1, "PremiumChest", "Premium", true, 262);
     view->GemBtn = R(*standard.ticket);

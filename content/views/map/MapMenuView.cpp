@@ -82,6 +82,14 @@ Ref<SceneObject> BuildBlock()
         return Vector2{RouteX[static_cast<std::size_t>((i + MapMenu::NodesPerBlock) % MapMenu::NodesPerBlock)],
                        FootY + MapMenu::StageHeight * static_cast<float>(i + 1) - MapMenu::FirstBlockY};
     };
+    // Islands on the chart, away from the route, so that the sea scrolls by as the route does.
+    struct Isle
+    {
+        Vector2 at;
+        float size;
+    };
+    for (const Isle& isle : {Isle{{320, -1380}, 240}, Isle{{-340, -640}, 200}, Isle{{340, -140}, 170}})
+        Picture(block, "Isle", "island", Place::At({0.5f, 1}, isle.at, {isle.size, isle.size}), {1, 1, 1, 0.45f});
     for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
         Route(block, at(i - 1), at(i));
     for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
@@ -129,8 +137,12 @@ Ref<SceneObject> BuildMapMenu()
     view->Node = pattern;
     view->_nodeBuild = BuildBlock;
 
-    auto& top = Card(*root, "TopBar", Place::Top({1080, 200}, 0), tone);
-    Title(top, "Title", "Map", Place::Centre({520, 120}, {-180, -10}));
+    // The hard-mode switch, once it shows, takes the right end, so the title leans to the icon.
+    auto& name = TitleBar(*root, "map", "Map", Place::Top({1040, 200}, 20), tone);
+    name.RectTransform().SetSizeDelta({360, 100});
+    name.RectTransform().SetAnchoredPosition({-100, 0});
+    auto& top = *name.Owner().Parent();
+    top.SetName("TopBar");
     auto& mode = Button(top, "GameModeButton", "", Place::At({1, 0.5f}, {-190, -10}, {300, 130}), ButtonStyle::Danger);
     auto& toggle = mode.Owner().AddComponent<GameModeButton>();
     toggle.Label = R(Text(mode.Owner(), "ModeLabel", "NORMAL", Place::Centre({200, 90}, {20, 4}), 44, false));

@@ -215,7 +215,8 @@ Ref<SceneObject> BuildWinMenu()
     Wash(*root, tone);
     view->_targetCoinUI = Ref<SceneObject>(&Counters(*root, false));
 
-    auto& banner = Card(*root, "Banner", Place::Top({900, 260}, 200), tone);
+    // The banner stands on the body, so that a tall screen does not part them.
+    auto& banner = Card(*root, "Banner", Place::Bottom({900, 260}, 650 + 800 + 20), tone);
     view->_stageLevelTMP = R(Text(banner, "StageLevel", "STAGE 1", Place::Top({800, 70}, 24), 48, false));
     auto& title = Text(banner, "Title", "VICTORY!", Place::Centre({820, 130}, {0, -30}), 110);
     title.SetColor(Palette::Gold);
@@ -277,30 +278,38 @@ Ref<SceneObject> BuildLoseMenu()
     auto [root, view] = View<LoseMenu>("LoseMenu", EUILayer::Popup);
     const Tone tone = StageTone();
     Wash(*root, Tone::Danger);
-    auto& banner = Card(*root, "Banner", Place::Top({900, 260}, 200), tone);
+    // Banner, body and button make one column in the middle of the screen, whatever its height.
+    auto& banner = Card(*root, "Banner", Place::Centre({900, 260}, {0, 500}), tone);
     view->_stageLevelTMP.push_back(R(Text(banner, "StageLevel", "STAGE 1", Place::Top({800, 70}, 24), 48, false)));
     auto& title = Text(banner, "Title", "DEFEAT", Place::Centre({820, 130}, {0, -30}), 110);
     title.SetColor({1, 0.42f, 0.36f, 1});
     PopIn(banner);
 
-    auto& body = Card(*root, "Body", Place::Bottom({960, 600}, 760), tone);
+    auto& body = Card(*root, "Body", Place::Centre({960, 700}, {0, 0}), tone);
     const Foes foes = StageFoes();
-    Icon(body, "Wreck", foes.icon, Place::Top({300, 220}, 40)).SetColor({0.7f, 0.7f, 0.75f, 0.9f});
-    auto& left = Rect(body, "Left", Place::Top({860, 110}, 280)).Owner();
-    // The captions share one left edge, the figures one right edge.
-    Text(left, "LeftLabel", foes.left, Place::At({0, 0.5f}, {320, 0}, {520, 90}), 46)
+    // The foe that got away, sailing off in its own pool of light.
+    Picture(body, "Pool", "circle", Place::Top({420, 240}, 30), {0.6f, 0.16f, 0.12f, 0.35f});
+    Icon(body, "Wreck", foes.icon, Place::Top({340, 250}, 30)).SetColor({0.8f, 0.8f, 0.86f, 1});
+    // The captions share one left edge, the figures one right edge, each row on a plate of its own.
+    auto row = [&](const char* name, float fromTop) -> SceneObject& {
+        auto& plate =
+            Picture(body, name, "rounded", Place::Top({860, 150}, fromTop), {0.03f, 0.07f, 0.16f, 0.7f}, true);
+        return plate.Owner();
+    };
+    auto& left = row("Left", 320);
+    Text(left, "LeftLabel", foes.left, Place::At({0, 0.5f}, {300, 0}, {520, 90}), 46)
         .SetAlignment(Engine::TextAlign::Left);
     view->_enemyRemainingCountTMP.push_back(
         R(Text(left, "EnemyRemainingCount", "0", Place::At({1, 0.5f}, {-100, 0}, {200, 90}), 64, false)));
-    auto& missed = Rect(body, "Missed", Place::Top({860, 120}, 410)).Owner();
-    Text(missed, "MissedLabel", "Reward missed", Place::At({0, 0.5f}, {320, 0}, {520, 90}), 46)
+    auto& missed = row("Missed", 500);
+    Text(missed, "MissedLabel", "Reward missed", Place::At({0, 0.5f}, {300, 0}, {520, 90}), 46)
         .SetAlignment(Engine::TextAlign::Left);
     Icon(missed, "MissedCoin", "coin", Place::At({1, 0.5f}, {-250, 0}, {90, 90}));
     auto& reward = Text(missed, "RewardAmount", "0", Place::At({1, 0.5f}, {-100, 0}, {220, 100}), 64, false);
     reward.SetColor(Palette::Gold);
     view->_rewardTMP = R(reward);
 
-    view->_retryButton = R(PrimaryButton(*root, "RetryButton", "Back", Place::Bottom({620, 170}, 300)));
+    view->_retryButton = R(PrimaryButton(*root, "RetryButton", "Back", Place::Centre({620, 170}, {0, -470})));
     return root;
 }
 

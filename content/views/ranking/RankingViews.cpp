@@ -104,10 +104,9 @@ SceneObject& Fx(SceneObject& parent, const Place& place, float glow, float sprea
 // The title bar of the board: the trophy, the title and the time left.
 Label& Header(SceneObject& parent, const std::string& title, Tone tone, float fromTop, float width)
 {
-    auto& bar = Card(parent, "Header", Place::Top({width, 230}, fromTop), tone);
-    Icon(bar, "Trophy", "trophy", Place::At({0, 0.5f}, {110, 0}, {150, 150}));
-    auto& name = Title(bar, "Title", title, Place::Top({width - 320, 100}, 30));
-    name.SetColor(Palette::Gold);
+    auto& name = TitleBar(parent, "trophy", title, Place::Top({width, 230}, fromTop), tone);
+    name.RectTransform().SetAnchoredPosition({0, 35});
+    auto& bar = *name.Owner().Parent();
     auto& countdown = Countdown(bar, "Countdown", Place::Bottom({width - 320, 70}, 30), 44);
     countdown.SetColor(Palette::Text);
     countdown.SetText("Resets In : <#30fdff>7 days");

@@ -244,8 +244,11 @@ json Driver::Screen() const
             views.push_back(view->Identifier);
     json texts = json::array();
     for (auto& label : Engine::UiInspector::VisibleLabels())
-        texts.push_back(
-            {{"path", label.path}, {"text", label.text}, {"rect", RectJson(label.rect)}, {"overflow", label.overflow}});
+        texts.push_back({{"path", label.path},
+                         {"text", label.text},
+                         {"rect", RectJson(label.rect)},
+                         {"size", label.size},
+                         {"overflow", label.overflow}});
     json buttons = json::array();
     for (auto& button : Engine::UiInspector::VisibleButtons())
         buttons.push_back({{"path", button.path}, {"rect", RectJson(button.rect)}, {"enabled", button.enabled}});
