@@ -5,6 +5,7 @@
 #include "engine/base/DateTime.h"
 #include "framework/ui/BaseUIView.h"
 #include "framework/ui/UIManager.h"
+#include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
 #include <unistd.h>
 
@@ -89,5 +90,22 @@ protected:
     std::string now = Host::HeadlessOptions().now;
     std::filesystem::path folder;
     std::unique_ptr<Playtest::Driver> driver;
+};
+
+// A fresh game whose stages are played to their end: the player tops the week's board, so no climb
+// popup covers the win screen, and the run must log no error.
+class StageGame : public FreshGame
+{
+protected:
+    void SetUp() override
+    {
+        FreshGame::SetUp();
+        Korvane::UserData::SetUserRanking(1);
+    }
+    void TearDown() override
+    {
+        ExpectNoErrorLines();
+        FreshGame::TearDown();
+    }
 };
 }
