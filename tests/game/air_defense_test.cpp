@@ -36,8 +36,7 @@ class AirDefense : public Testing::FreshGame
 protected:
     void TearDown() override
     {
-        auto errors = Run("state")["errors"];
-        EXPECT_TRUE(errors.empty()) << errors.dump();
+        ExpectNoErrorLines();
         FreshGame::TearDown();
     }
     static GameplayAirDefenseMenu* Menu()

@@ -31,20 +31,9 @@ using namespace Korvane;
 
 namespace
 {
-class BonusStage : public Testing::FreshGame
+class BonusStage : public Testing::StageGame
 {
 protected:
-    void SetUp() override
-    {
-        FreshGame::SetUp();
-        // At the top of the week's board, so no climb covers the win screen.
-        UserData::SetUserRanking(1);
-    }
-    void TearDown() override
-    {
-        ExpectNoErrorLines();
-        FreshGame::TearDown();
-    }
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     void PlayStage(int index)
     {

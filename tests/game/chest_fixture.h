@@ -1,4 +1,4 @@
-// A game past the consent popup for the chest and wheel tests: the home screen at a chosen
+// The fresh game for the chest and wheel tests: the home screen at a chosen
 // stage, taps through the pointer, a calendar clock to move, and a restart on the same data
 // folder that carries the clock on.
 #pragma once
@@ -7,55 +7,29 @@
 #include "framework/ui/UIManager.h"
 #include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
-class ChestGame : public ::testing::Test
+class ChestGame : public Testing::FreshGame
 {
 protected:
-    void SetUp() override
+    // Starts the game on the test's data folder on the given day and lets it settle.
+    void Boot(const std::string& day)
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("chest_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        Boot(options.now);
-        Run("tap AcceptButton");
-        Run("wait 4");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    void Boot(const std::string& now)
-    {
-        options.dataFolder = folder.string();
-        options.now = now;
-        driver = std::make_unique<Playtest::Driver>(options);
+        now = day;
+        Start();
         Run("wait 1");
     }
     // Quits as a player would and starts again where the clock stood.
     void Restart()
     {
-        const auto now = Engine::DateTime::UtcNow().ToString("o");
-        driver->Quit();
-        driver.reset();
-        Boot(now);
+        Relaunch();
         Run("wait 4");
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
     }
     bool Tap(const std::string& path) { return driver->Execute("tap " + path).value("ok", false); }
     // Whether a visible button whose path ends so can take a press (it is interactable and
@@ -87,15 +61,4 @@ protected:
         MainManager::I()->StartRoutine(MainManager::CRBackToHome(nullptr));
         Run("wait 2");
     }
-    template <class T>
-    static T* View(const char* identifier)
-    {
-        Korvane::BaseUIView* view = nullptr;
-        Korvane::UIManager::I()->IsSpecificViewShown(identifier, view);
-        return dynamic_cast<T*>(view);
-    }
-
-    Host::HeadlessOptions options;
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };

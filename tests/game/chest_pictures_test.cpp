@@ -16,8 +16,8 @@ TEST_F(ChestGame, Pictures)
     {
         driver.reset();
         std::filesystem::remove_all(folder);
-        options.language = language;
-        Boot(options.now);
+        this->language = language;
+        Boot(now);
         Run("tap AcceptButton");
         Run("wait 4");
         const std::string prefix = std::string(shots) + "/chest_" + language + "_";

@@ -2,8 +2,10 @@
 // test has a data folder of its own, named after the test and the process, and removed after it.
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "framework/ui/BaseUIView.h"
 #include "framework/ui/UIManager.h"
+#include "game/profile/UserData.h"
 #include "tools/playtest/driver/Driver.h"
 #include <unistd.h>
 
@@ -42,7 +44,17 @@ protected:
         Host::HeadlessOptions options;
         options.dataFolder = folder.string();
         options.language = language;
+        options.now = now;
         driver = std::make_unique<Playtest::Driver>(options);
+    }
+    // Quits as a player would and starts the game again on the same data, the wall clock going on
+    // from where it stood. The caller waits for the screen it expects next.
+    void Relaunch()
+    {
+        now = Engine::DateTime(driver->Host().Clock().UtcTicks(), Engine::DateTimeKind::Utc).ToString("o");
+        driver->Quit();
+        Start();
+        Run("wait 1");
     }
     // Every error line of the run so far, for tests whose game must log none.
     void ExpectNoErrorLines()
@@ -73,9 +85,27 @@ protected:
         return dynamic_cast<T*>(view);
     }
 
-    // Set before SetUp to play in another language.
+    // Set before SetUp to play in another language, or to start on another day.
     std::string language = "en";
+    std::string now = Host::HeadlessOptions().now;
     std::filesystem::path folder;
     std::unique_ptr<Playtest::Driver> driver;
+};
+
+// A fresh game whose stages are played to their end: the player tops the week's board, so no climb
+// popup covers the win screen, and the run must log no error.
+class StageGame : public FreshGame
+{
+protected:
+    void SetUp() override
+    {
+        FreshGame::SetUp();
+        Korvane::UserData::SetUserRanking(1);
+    }
+    void TearDown() override
+    {
+        ExpectNoErrorLines();
+        FreshGame::TearDown();
+    }
 };
 }

@@ -21,6 +21,7 @@
 #include "game/meta/island/IslandSceneController.h"
 #include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
+#include "tests/game/fresh_game.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -28,25 +29,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <unistd.h>
 
 using namespace Korvane;
 
 namespace
 {
-class IslandQuest : public ::testing::Test
+class IslandQuest : public Testing::FreshGame
 {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("island_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        Start();
-        Run("tap AcceptButton");
-        Run("wait 4");
+        FreshGame::SetUp();
         // At the top of the week's board, so no climb covers the win screen.
         UserData::SetUserRanking(1);
         // Out of the first stage, which a new player starts in.
@@ -58,35 +51,14 @@ protected:
         UserData::SetLives(5);
         Home();
     }
-    void TearDown() override
-    {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-    void Start()
-    {
-        Host::HeadlessOptions options;
-        options.dataFolder = folder.string();
-        options.language = language;
-        if (!now.empty())
-            options.now = now;
-        driver = std::make_unique<Playtest::Driver>(options);
-        Run("wait 1");
-    }
     // Quits as a player would and starts the game again on the same data.
     void Restart()
     {
         // The clock goes on from where the last run stopped.
         now = Engine::DateTime::UtcNow().ToString("s") + "Z";
-        driver.reset();
         Start();
+        Run("wait 1");
         Run("wait 3");
-    }
-    nlohmann::json Run(const std::string& line)
-    {
-        auto answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
     }
     void Shot(const std::string& name)
     {
@@ -94,13 +66,6 @@ protected:
             Run("shot " + std::string(shots) + "/island-" + name + "-" + language + ".png");
     }
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
-    template <class T>
-    static T* View(const char* identifier)
-    {
-        BaseUIView* view = nullptr;
-        UIManager::I()->IsSpecificViewShown(identifier, view);
-        return dynamic_cast<T*>(view);
-    }
     static IslandQuestMenu* Menu() { return View<IslandQuestMenu>("IslandQuestMenu"); }
     static IslandQuestController* Entry() { return IslandQuestController::Existing().Get(); }
     static bool Active(const Ref<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
@@ -203,11 +168,6 @@ protected:
         MainManager::I()->ShowIsland();
         Run("wait 0.1");
     }
-
-    std::string language = "en";
-    std::string now;
-    std::filesystem::path folder;
-    std::unique_ptr<Playtest::Driver> driver;
 };
 
 TEST_F(IslandQuest, TheEntryIsLockedBelowItsLevelAndShowsItsPointerOnceAndA24HourWindow)

@@ -24,20 +24,9 @@ using namespace Korvane;
 
 namespace
 {
-class StreakBonus : public Testing::FreshGame
+class StreakBonus : public Testing::StageGame
 {
 protected:
-    void SetUp() override
-    {
-        FreshGame::SetUp();
-        // At the top of the week's board, so no climb covers the win screen.
-        UserData::SetUserRanking(1);
-    }
-    void TearDown() override
-    {
-        ExpectNoErrorLines();
-        FreshGame::TearDown();
-    }
     // Quits as a player would and starts the game again on the same data.
     void Restart()
     {

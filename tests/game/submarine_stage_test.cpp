@@ -42,20 +42,9 @@ using namespace Korvane;
 
 namespace
 {
-class Submarine : public Testing::FreshGame
+class Submarine : public Testing::StageGame
 {
 protected:
-    void SetUp() override
-    {
-        FreshGame::SetUp();
-        // At the top of the week's board, so no climb covers the win screen.
-        UserData::SetUserRanking(1);
-    }
-    void TearDown() override
-    {
-        ExpectNoErrorLines();
-        FreshGame::TearDown();
-    }
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     static GameplaySubmarineMenu* Menu()
     {

@@ -1,8 +1,6 @@
 #include "game/meta/upgrades/AmmoMenu.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -24,8 +22,8 @@ namespace Korvane
 {
 namespace
 {
-constexpr int FirstShip = 4;
-constexpr int LastShip = 7;
+using Upgrades::FirstShip;
+using Upgrades::LastShip;
 
 // The parent of a bar: the row with its caption and numbers.
 void ShowRow(const Ref<Engine::Slider>& bar, bool shown)
@@ -574,126 +572,5 @@ void AmmoMenu::OnVideoUnlock()
             self->UpdateShipDisplayOrder();
         },
         this);
-}
-
-void AmmoItem::OnCreate()
-{
-    auto user = UserData::I();
-    const int levelIndex = user ? user->LevelIndex() : 0;
-    if (_index > 0 && levelIndex < UserData::GetUnlockAmmoLevel())
-    {
-        Show(_lockFrame, true);
-        ShowOwner(_levelLbl, false);
-        Show(_icon, false);
-        ShowOwner(_progressbar, false);
-        return;
-    }
-    _menu = Ref<AmmoMenu>(Owner().GetComponentInParent<AmmoMenu>().Get());
-    _btn = GetComponent<Engine::Button>();
-    if (_btn)
-        _btn->onClick.Subscribe(this, [this] {
-            if (_menu)
-                _menu->UpdateData(_index, false);
-        });
-    UpdateData();
-}
-
-void AmmoItem::OnEnable()
-{
-    UpdateData();
-}
-
-int AmmoItem::CalculateCost() const
-{
-    return Upgrades::PriceAt(UserData::GetUpgradeLevel(_index));
-}
-
-void AmmoItem::UpdateData()
-{
-    _level = UserData::GetUpgradeLevel(_index);
-    if (_levelLbl)
-        _levelLbl->SetText(_menu ? _menu->LevelText(_level + 1) : Fill("Lv {0}", _level + 1));
-    SetBar(_progressbar, (_level + 1) / static_cast<float>(std::max(_maxLevel, 1)));
-}
-
-void AmmoItem::OnFrame()
-{
-    const bool locked = _lockFrame && _lockFrame->ActiveSelf();
-    Show(_arrow, Cash() >= Upgrades::PriceAt(_level) && !locked && _level + 1 < _maxLevel);
-}
-
-void AmmoItem::Select()
-{
-    Show(_selectFrame, true);
-}
-
-void AmmoItem::Deselect()
-{
-    Show(_selectFrame, false);
-}
-
-void ShipItem::OnCreate()
-{
-    _menu = Ref<AmmoMenu>(Owner().GetComponentInParent<AmmoMenu>().Get());
-    _btn = GetComponent<Engine::Button>();
-    if (_btn)
-        _btn->onClick.Subscribe(this, [this] {
-            UserData::SetSelectedShip(_index);
-            if (_menu)
-                _menu->UpdateDataShip(_index, false);
-        });
-    UpdateData();
-}
-
-void ShipItem::OnEnable()
-{
-    if (auto updates = UpdateManager::Instance())
-        updates->Register(this, UpdateType::Update);
-    UpdateData();
-}
-
-void ShipItem::OnDisable()
-{
-    if (!AmmoMenu::Owned(UserData::GetSelectedShip()))
-    {
-        UserData::SetSelectedShip(FirstShip);
-        if (_menu)
-            _menu->UpdateDataShip(FirstShip, false);
-    }
-    if (auto updates = UpdateManager::Instance())
-        updates->Unregister(this);
-}
-
-void ShipItem::UpdateData()
-{
-    const bool owned = AmmoMenu::Owned(_index);
-    if (owned)
-    {
-        Show(_lockFrame, false);
-        Show(_notify, false);
-    }
-    else
-        Show(_lockFrame, true);
-    Show(_icon, owned);
-    ShowOwner(_levelLbl, owned);
-    ShowOwner(_progressbar, owned);
-    _level = UserData::GetUpgradeLevel(_index);
-    if (_levelLbl)
-        _levelLbl->SetText(_menu ? _menu->LevelText(_level + 1) : Fill("Lv {0}", _level + 1));
-    SetBar(_progressbar, (_level + 1) / static_cast<float>(std::max(_maxLevel, 1)));
-    Show(_selectFrame, UserData::GetSelectedShip() == _index);
-}
-
-void ShipItem::OnUpdate()
-{
-    const bool locked = _lockFrame && _lockFrame->ActiveSelf();
-    const ShipInfo* next = _menu ? _menu->RowOf(_index, _level + 1) : nullptr;
-    Show(_arrow, next && Cash() >= next->Cost && _level + 1 < _maxLevel && !locked);
-    if (locked && _notify && _menu)
-        Show(_notify, _menu->CheckForNotification(_index));
-    // Takes every bought ship back, for trying the unlocks again: a development key only.
-    if (Engine::Application::IsDevelopmentBuild() && Engine::Input::GetKeyDown(Engine::KeyCode::S))
-        for (int id = 5; id <= LastShip; ++id)
-            UserData::SetObjectStatus(id, 0);
 }
 }

@@ -7,6 +7,7 @@
 
 #include "framework/ui/BaseUIView.h"
 #include "game/Prelude.h"
+#include "game/meta/upgrades/UpgradeItems.h"
 #include "game/profile/UpdateManager.h"
 
 #include <functional>
@@ -22,8 +23,6 @@ class Slider;
 
 namespace Korvane
 {
-class AmmoItem;
-class ShipItem;
 
 struct ShipUpgradeInfo
 {
@@ -122,53 +121,5 @@ private:
     void Notify(const Ref<SceneObject>& pattern);
     void ShowUnlockedPopup();
     void RefreshShips();
-};
-
-class AmmoItem : public Component
-{
-public:
-    // Set by the template.
-    int _index = 0;
-    int _maxLevel = 20;
-    Ref<SceneObject> _selectFrame, _lockFrame, _icon, _arrow;
-    Ref<Engine::Label> _levelLbl;
-    Ref<Engine::Slider> _progressbar;
-
-    Ref<Engine::Button> _btn;
-    Ref<AmmoMenu> _menu;
-    int _level = 0;
-
-    void UpdateData();
-    void Select();
-    void Deselect();
-    int CalculateCost() const;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnFrame() override;
-};
-
-class ShipItem : public Component, public IUpdatable
-{
-public:
-    // Set by the template.
-    int _index = 4;
-    int _maxLevel = 20;
-    Ref<SceneObject> _selectFrame, _lockFrame, _icon, _arrow, _notify;
-    Ref<Engine::Label> _levelLbl;
-    Ref<Engine::Slider> _progressbar;
-
-    Ref<Engine::Button> _btn;
-    Ref<AmmoMenu> _menu;
-    int _level = 0;
-
-    void UpdateData();
-    void OnUpdate() override;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 }

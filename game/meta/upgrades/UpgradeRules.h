@@ -10,6 +10,10 @@
 
 namespace Korvane::Upgrades
 {
+// The ships of the upgrade screen's second tab by id; the first is the starting ship, always owned.
+constexpr int FirstShip = 4;
+constexpr int LastShip = 7;
+
 struct Kind
 {
     int UserData::SaveData::*counter;
