@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiInspector.h"
@@ -29,8 +30,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <unordered_map>
 
 namespace Playtest
 {
@@ -73,8 +76,60 @@ json Parameters(const Sdk::Parameters& parameters)
 }
 }
 
+// What the bot fired in a stage and how much of it struck home. Each shot is open for the time its
+// round takes to arrive; the first damage to an enemy in that time makes it a hit, oldest shot
+// first, so a torpedo counts once and so does a burst of the gun however many rounds strike.
+struct ShotTally
+{
+    struct Shot
+    {
+        double from = 0, until = 0;
+        bool hit = false;
+    };
+    std::vector<Shot> shots;
+    std::unordered_map<const void*, int> health;
+    // Every fourth shot goes wide on purpose.
+    bool miss = false;
+
+    bool NextIsWide() const { return miss && shots.size() % 4 == 3; }
+    void Fired(double flight)
+    {
+        double now = Engine::Time::RealtimeSinceStartup();
+        shots.push_back({now, now + flight});
+    }
+    int Hits() const
+    {
+        return static_cast<int>(std::count_if(shots.begin(), shots.end(), [](auto& shot) { return shot.hit; }));
+    }
+    void Frame()
+    {
+        auto manager = Korvane::GameManager::I();
+        auto level = manager ? manager->LevelController() : nullptr;
+        if (!level)
+            return;
+        double now = Engine::Time::RealtimeSinceStartup();
+        for (auto& enemy : level->EnemyList())
+        {
+            if (!enemy)
+                continue;
+            int current = enemy->CurHealth();
+            auto [seen, first] = health.try_emplace(enemy.Get(), current);
+            if (!first && current < seen->second)
+                for (auto& shot : shots)
+                    if (!shot.hit && shot.from <= now && now <= shot.until)
+                    {
+                        shot.hit = true;
+                        break;
+                    }
+            seen->second = current;
+        }
+    }
+};
+
 struct Driver::Pimpl
 {
+    // Counting while the bot plays.
+    std::unique_ptr<ShotTally> tally;
     std::unique_ptr<Host::OffscreenGl> gl;
     std::unique_ptr<Host::GlRenderer> renderer;
     Engine::DrawList list;
@@ -119,6 +174,8 @@ Driver::Driver(Host::HeadlessOptions options, std::function<void()> boot)
     _host.Start(boot ? boot : Korvane::Content::Boot);
     Engine::World::Current().drawHook = [this] {
         auto& impl = *_pimpl;
+        if (impl.tally)
+            impl.tally->Frame();
         if (!impl.drawing)
             return;
         auto started = std::chrono::steady_clock::now();
@@ -382,7 +439,7 @@ const char* Outcome()
 }
 }
 
-json Driver::Autoplay(bool turn)
+json Driver::Autoplay(bool turn, bool miss)
 {
     auto manager = Korvane::GameManager::I();
     if (!manager)
@@ -391,13 +448,24 @@ json Driver::Autoplay(bool turn)
     for (int frame = 0; frame < 600 && !manager->LevelController(); ++frame)
         Frames(1);
     auto level = manager->LevelController();
+    _pimpl->tally = std::make_unique<ShotTally>();
+    _pimpl->tally->miss = miss;
+    json answer;
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
-        return AutoplayAirDefense(turn);
-    if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
-        return AutoplayBonus(turn);
-    if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
-        return AutoplaySubmarine(turn);
-    return AutoplayTorpedo(turn);
+        answer = AutoplayAirDefense(turn);
+    else if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
+        answer = AutoplayBonus(turn);
+    else if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
+        answer = AutoplaySubmarine(turn);
+    else
+        answer = AutoplayTorpedo(turn);
+    if (answer.value("ok", false))
+    {
+        answer["shots"] = _pimpl->tally->shots.size();
+        answer["hits"] = _pimpl->tally->Hits();
+    }
+    _pimpl->tally.reset();
+    return answer;
 }
 
 json Driver::AutoplayTorpedo(bool turn)
@@ -411,6 +479,18 @@ json Driver::AutoplayTorpedo(bool turn)
     float gain = 0.08f;
     bool zoomed = false;
     Korvane::EnemyController* target = nullptr;
+    // What a hit takes off, as the hull bars show it, and when the torpedoes already running at
+    // each ship will get there: a ship that they will sink is left to them.
+    int damage = 0;
+    std::unordered_map<const Korvane::EnemyController*, int> seenHealth;
+    std::unordered_map<const Korvane::EnemyController*, std::vector<double>> running;
+    auto doomed = [&](Korvane::EnemyController* enemy) {
+        if (damage <= 0)
+            return false;
+        auto& arrivals = running[enemy];
+        auto ahead = std::count_if(arrivals.begin(), arrivals.end(), [&](double at) { return at > seconds(); });
+        return static_cast<int>(ahead) * damage >= enemy->CurHealth();
+    };
     while (seconds() < limit && _host.Running())
     {
         if (auto outcome = Outcome())
@@ -423,6 +503,20 @@ json Driver::AutoplayTorpedo(bool turn)
             _host.RunSeconds(0.25);
             continue;
         }
+        for (auto& enemy : level->EnemyList())
+            if (enemy)
+            {
+                auto [seen, first] = seenHealth.try_emplace(enemy.Get(), enemy->CurHealth());
+                if (!first && enemy->CurHealth() < seen->second)
+                {
+                    // A hit arrived: the first of that ship's torpedoes is spent.
+                    damage = seen->second - enemy->CurHealth();
+                    auto& arrivals = running[enemy.Get()];
+                    if (!arrivals.empty())
+                        arrivals.erase(arrivals.begin());
+                }
+                seen->second = enemy->CurHealth();
+            }
         // The nearest living ship, kept until it sinks, led by where it will be when a torpedo
         // gets there; a ship that has started to return fire comes first, as it costs hull while
         // it floats.
@@ -430,12 +524,14 @@ json Driver::AutoplayTorpedo(bool turn)
             auto ship = enemy ? enemy->Owner().GetComponent<Korvane::EnemyShip>() : nullptr;
             return ship && !ship->_gun.empty() && ship->_gun.front() && ship->_gun.front()->ActiveSelf();
         };
+        if (target && doomed(target))
+            target = nullptr;
         if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy() || !firing(target))
         {
             auto* kept = target && !target->IsDead() && target->Owner().ActiveInHierarchy() ? target : nullptr;
             target = nullptr;
             for (auto& enemy : level->EnemyList())
-                if (enemy && !enemy->IsDead() && firing(enemy.Get()) &&
+                if (enemy && !enemy->IsDead() && firing(enemy.Get()) && !doomed(enemy.Get()) &&
                     (!target ||
                      glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
                     target = enemy.Get();
@@ -444,7 +540,7 @@ json Driver::AutoplayTorpedo(bool turn)
         }
         if (!target)
             for (auto& enemy : level->EnemyList())
-                if (enemy && !enemy->IsDead() &&
+                if (enemy && !enemy->IsDead() && !doomed(enemy.Get()) &&
                     (!target ||
                      glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
                     target = enemy.Get();
@@ -484,17 +580,25 @@ json Driver::AutoplayTorpedo(bool turn)
                                                     rate * glm::length(Engine::Vector3(aim.x, 0, aim.z)) / 70.0f);
         }
         float want = glm::degrees(std::atan2(aim.x, aim.z));
+        float range = std::max(glm::length(Engine::Vector3(aim.x, 0, aim.z)), 1.0f);
+        auto& tally = *_pimpl->tally;
+        if (tally.NextIsWide())
+        {
+            // Wide on purpose: clear of her by more than her length.
+            auto hull = target->Owner().GetComponent<Engine::BoxCollider>();
+            float clear = (hull ? hull->size.z : 40.0f) + 20.0f;
+            want += glm::degrees(std::atan(clear / range));
+        }
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
         // Broadside on a hull covers a few degrees at these ranges, bows on much less.
         auto sight = glm::normalize(Engine::Vector3(aim.x, 0, aim.z) + Engine::Vector3(0, 0, 1e-4f));
         auto heading = target->Transform().Forward();
         float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
-        float range = std::max(glm::length(Engine::Vector3(aim.x, 0, aim.z)), 1.0f);
         float tolerance = std::clamp(glm::degrees(std::atan((3.0f + 12.0f * aspect) / range)), 0.6f, 2.5f);
         if (turn && std::abs(error) > tolerance)
         {
-            // A drag across the middle of the screen, in steps the pan sees one by one.
-            float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
+            // A drag across the screen, in steps the pan sees one by one; a long turn takes most of its width.
+            float pixels = std::clamp(error / gain, -width * 0.7f, width * 0.7f);
             float y = height * 0.45f;
             float from = rig->Transform().EulerAngles().y;
             Pointer("down", width / 2 - pixels / 2, y);
@@ -516,6 +620,12 @@ json Driver::AutoplayTorpedo(bool turn)
             return Fail("the battle screen shows no fire button");
         Pointer("down", fire.position.x, height - fire.position.y);
         Pointer("up", fire.position.x, height - fire.position.y);
+        if (player->ReloadTimer() > 0)
+        {
+            if (!tally.NextIsWide())
+                running[target].push_back(seconds() + range / 70.0f + 1.5f);
+            tally.Fired(range / 70.0f + 3.0f);
+        }
         _host.RunSeconds(0.3);
     }
     return answer("timeout");
@@ -558,6 +668,10 @@ json Driver::AutoplayAirDefense(bool turn)
     // The previous step's move and where the camera was then heading for.
     Engine::Vector2 moved{0, 0}, heading{0, 0};
     bool known = false;
+    // The gun's fire is counted in bursts of a second; every fourth is laid wide when missing.
+    auto& tally = *_pimpl->tally;
+    double burstEnds = 0;
+    bool wide = false;
     while (seconds() < limit && _host.Running())
     {
         if (auto outcome = Outcome())
@@ -603,6 +717,20 @@ json Driver::AutoplayAirDefense(bool turn)
         auto muzzle = gun && gun->gunPoint_1 ? gun->gunPoint_1->transform.Position() : rig->Transform().Position();
         float speed = gun ? gun->bulletSpeed : 300.0f;
         auto aim = after + (after - now) / step * (glm::distance(after, muzzle) / speed + step);
+        if (gun && gun->Firing())
+        {
+            if (seconds() >= burstEnds)
+            {
+                wide = tally.NextIsWide();
+                tally.Fired(1.0 + glm::distance(aim, muzzle) / speed + 0.2);
+                burstEnds = seconds() + 1.0;
+            }
+        }
+        else
+            burstEnds = 0;
+        // Wide on purpose: well over the aircraft.
+        if (wide && burstEnds > 0)
+            aim.y += 12.0f + 0.05f * glm::distance(aim, muzzle);
         float yawError = SignedDegrees(bearing(aim - muzzle) - bearing(forward));
         float pitchError = elevation(aim - muzzle) - elevation(forward);
         float range = std::max(glm::distance(aim, muzzle), 1.0f);
@@ -678,11 +806,15 @@ json Driver::AutoplayAirDefense(bool turn)
         }
         // On target: a missile now and then while there are some.
         auto missiles = controller->MissleLauncher();
-        if (onTarget && missiles && missiles->RemainMissile() > 0 && seconds() - lastMissile > 2)
+        if (onTarget && !(wide && burstEnds > 0) && !tally.NextIsWide() && missiles && missiles->RemainMissile() > 0 &&
+            seconds() - lastMissile > 2)
         {
+            int before = missiles->RemainMissile();
             Key("K", true);
             Frames(1);
             Key("K", false);
+            if (missiles->RemainMissile() < before)
+                tally.Fired(range / missiles->missileSpeed + 2.0f);
             lastMissile = seconds();
         }
     }
@@ -743,6 +875,10 @@ json Driver::AutoplayBonus(bool turn)
         auto after = target->Transform().Position();
         auto lead = after + (after - now) / 0.1f * (glm::length(after - eye) / 420.0f + 0.1f);
         auto error = sight(lead);
+        auto& tally = *_pimpl->tally;
+        // Wide on purpose: well above the coin, clear of its neighbours in a row.
+        if (tally.NextIsWide())
+            error.y -= 8.0f;
         if (turn && (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f))
         {
             Engine::Vector2 pixels{std::clamp(error.x / yawGain, -width * 0.4f, width * 0.4f),
@@ -768,6 +904,7 @@ json Driver::AutoplayBonus(bool turn)
             continue;
         }
         // On target: a short burst, holding still.
+        tally.Fired(0.2 + glm::length(after - eye) / 420.0f + 0.3);
         Pointer("down", width / 2, height * 0.5f);
         _host.RunSeconds(0.2);
         Pointer("up", width / 2, height * 0.5f);
@@ -838,7 +975,10 @@ json Driver::AutoplaySubmarine(bool turn)
         constexpr float settle = 0.5f;
         auto ahead = after + velocity * (travel + settle) - rig->Transform().Position();
         auto to = after + velocity * travel - rig->Transform().Position();
-        float wantYaw = glm::degrees(std::atan2(to.x, to.z));
+        auto& tally = *_pimpl->tally;
+        // Wide on purpose: clear of the boat by more than her length.
+        float wide = tally.NextIsWide() ? glm::degrees(std::atan(60.0f / std::max(glm::length(to), 1.0f))) : 0.0f;
+        float wantYaw = glm::degrees(std::atan2(to.x, to.z)) + wide;
         float wantPitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
         auto angles = rig->Transform().EulerAngles();
         float yawError = SignedDegrees(wantYaw - angles.y);
@@ -853,7 +993,7 @@ json Driver::AutoplaySubmarine(bool turn)
         constexpr float tolerance = 0.8f;
         if (turn && (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance))
         {
-            yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) - angles.y);
+            yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) + wide - angles.y);
             pitchError = SignedDegrees(-glm::degrees(std::atan2(ahead.y, std::hypot(ahead.x, ahead.z))) -
                                        SignedDegrees(angles.x));
             // One drag across the middle, short up and down so that it tilts rather than dives.
@@ -899,6 +1039,8 @@ json Driver::AutoplaySubmarine(bool turn)
             return Fail("the submarine screen shows no fire button");
         Pointer("down", fire.position.x, height - fire.position.y);
         Pointer("up", fire.position.x, height - fire.position.y);
+        if (heldLauncher && heldLauncher->RemainCooldown() > 0)
+            tally.Fired(travel + 3.0f);
         _host.RunSeconds(0.3);
     }
     return answer("timeout");
@@ -963,9 +1105,15 @@ json Driver::Run(const std::vector<std::string>& words)
         return Events();
     if (command == "autoplay")
     {
-        if (words.size() > 2 || (words.size() == 2 && words[1] != "still"))
-            return Fail("autoplay wants nothing or still");
-        return Autoplay(words.size() == 1);
+        bool still = false, miss = false;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            if (words[i] == "still")
+                still = true;
+            else if (words[i] == "miss")
+                miss = true;
+            else
+                return Fail("autoplay wants still, miss, both or neither");
+        return Autoplay(!still, miss);
     }
     if (command == "draw")
         return Draw(Number(words, 1));

@@ -36,8 +36,9 @@ private:
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);
     // The bot: one way of playing for each stage type. A bot that does not turn never drags the
-    // camera and fires wherever it happens to point, which shows what aiming is worth.
-    nlohmann::json Autoplay(bool turn);
+    // camera and fires wherever it happens to point, which shows what aiming is worth; one that
+    // misses throws every fourth shot wide on purpose. It answers with its shots and hits.
+    nlohmann::json Autoplay(bool turn, bool miss);
     nlohmann::json AutoplayTorpedo(bool turn);
     nlohmann::json AutoplayAirDefense(bool turn);
     // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
