@@ -71,6 +71,21 @@ protected:
         return false;
     }
 
+    // A popup over the home screen (the lives, a win streak's news) is closed as a player would,
+    // with its close button; answers the button tapped, or nothing when Play is free.
+    std::string CloseHomePopup()
+    {
+        auto buttons = Buttons();
+        if (std::find(buttons.begin(), buttons.end(), "UIManager/Menu/HomeMenu/PlayButton") != buttons.end())
+            return {};
+        for (auto& path : buttons)
+            if (path.find("HomeMenu/") != std::string::npos &&
+                path.substr(path.rfind('/') + 1).find("Close") != std::string::npos &&
+                driver->Execute("tap " + path).value("ok", false))
+                return path;
+        return {};
+    }
+
     // Plays from the current screen until `stages` stages are won or one has failed `tries` times;
     // `turn` false plays every stage without dragging the camera.
     std::vector<Stage> PlayCampaign(int stages, int tries, bool turn)
@@ -93,8 +108,8 @@ protected:
         }
         std::vector<Stage> played;
         Stage current;
-        int idle = 0;
-        for (int step = 0; step < stages * 200 && idle < 20; ++step)
+        int idle = 0, homeVisits = 0;
+        for (int step = 0; step < stages * 200 && idle < 20 && homeVisits < 20; ++step)
         {
             auto views = Run("screen")["views"];
             auto shown = [&](const char* name) {
@@ -112,6 +127,7 @@ protected:
             if (!stage.is_null() && stage["state"] == "Playing" && battle)
             {
                 idle = 0;
+                homeVisits = 0;
                 if (current.number != level + 1)
                     current = Stage{level + 1, stage["type"].is_null() ? "?" : stage["type"].get<std::string>(),
                                     level == 0 ? 0 : Korvane::UserData::RealIndex};
@@ -166,8 +182,16 @@ protected:
                 TapButton(
                     "", {"SkipButton", "NoThanksButton", "ContinueButton", "CloseButton", "PlayButton", "StartButton"});
             }
+            else if (auto closed = shown("HomeMenu") ? CloseHomePopup() : std::string(); !closed.empty())
+            {
+                // Out of lives, Play opens the lives popup: the bot waits for lives as a player
+                // would, rather than paying for one.
+                if (closed.find("/LivesPopup/") != std::string::npos)
+                    Run("away 1800");
+            }
             else if (shown("HomeMenu"))
             {
+                ++homeVisits;
                 // The normal torpedo first, the one the bot fires most; each while it costs coins.
                 auto buttons = Buttons();
                 std::stable_partition(buttons.begin(), buttons.end(),
@@ -199,7 +223,7 @@ protected:
             idle = 0;
             Run("wait 3");
         }
-        if (idle >= 20)
+        if (idle >= 20 || homeVisits >= 20)
         {
             // Stuck on a screen the loop does not know: say which, so that it can be taught.
             auto screen = Run("screen");
