@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -426,6 +427,13 @@ float SignedDegrees(float degrees)
     return degrees;
 }
 
+// What a pixel of drag is worth in degrees, learnt from a drag that turned the view its way.
+void LearnGain(float& gain, float pixels, float turned)
+{
+    if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
+        gain = std::clamp(turned / pixels, 0.005f, 1.0f);
+}
+
 // How a stage has ended for the bot: "win", "lose", "offer", or nullptr while it goes on.
 const char* Outcome()
 {
@@ -437,6 +445,38 @@ const char* Outcome()
         return "offer";
     return nullptr;
 }
+}
+
+std::optional<Driver::Turn> Driver::DragView(Korvane::CameraController& rig, float x, float y, float dx, float dy,
+                                             double settle)
+{
+    Engine::Ref<Korvane::CameraController> held(&rig);
+    auto from = rig.Transform().EulerAngles();
+    x -= dx / 2;
+    y -= dy / 2;
+    Pointer("down", x, y);
+    constexpr int steps = 6;
+    for (int i = 1; i <= steps; ++i)
+        Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
+    Pointer("up", x + dx, y + dy);
+    if (settle > 0)
+        _host.RunSeconds(settle);
+    else
+        // Until the view has caught up with the drag.
+        for (int i = 0; i < 10 && held; ++i)
+        {
+            auto before = held->Transform().EulerAngles();
+            _host.RunSeconds(0.05);
+            if (!held)
+                break;
+            auto moved = held->Transform().EulerAngles() - before;
+            if (std::abs(SignedDegrees(moved.x)) + std::abs(SignedDegrees(moved.y)) < 0.05f)
+                break;
+        }
+    if (!held)
+        return std::nullopt;
+    auto to = held->Transform().EulerAngles();
+    return Turn{SignedDegrees(to.y - from.y), SignedDegrees(SignedDegrees(to.x) - SignedDegrees(from.x))};
 }
 
 json Driver::Autoplay(bool turn, bool miss)
@@ -597,19 +637,10 @@ json Driver::AutoplayTorpedo(bool turn)
         float tolerance = std::clamp(glm::degrees(std::atan((3.0f + 12.0f * aspect) / range)), 0.6f, 2.5f);
         if (turn && std::abs(error) > tolerance)
         {
-            // A drag across the screen, in steps the pan sees one by one; a long turn takes most of its width.
-            float pixels = std::clamp(error / gain, -width * 0.7f, width * 0.7f);
-            float y = height * 0.45f;
-            float from = rig->Transform().EulerAngles().y;
-            Pointer("down", width / 2 - pixels / 2, y);
-            constexpr int steps = 6;
-            for (int i = 1; i <= steps; ++i)
-                Pointer("move", width / 2 - pixels / 2 + pixels * static_cast<float>(i) / steps, y);
-            Pointer("up", width / 2 + pixels / 2, y);
-            _host.RunSeconds(0.9);
-            float turned = SignedDegrees(rig->Transform().EulerAngles().y - from);
-            if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
-                gain = std::clamp(turned / pixels, 0.005f, 1.0f);
+            // A long turn takes most of the screen's width, short of the buttons at its edges.
+            float pixels = std::clamp(error / gain, -width * 0.6f, width * 0.6f);
+            if (auto turned = DragView(*rig, width / 2, height * 0.45f, pixels, 0, 0.9))
+                LearnGain(gain, pixels, turned->yaw);
             continue;
         }
         auto player = manager->PlayerController();
@@ -883,24 +914,12 @@ json Driver::AutoplayBonus(bool turn)
         {
             Engine::Vector2 pixels{std::clamp(error.x / yawGain, -width * 0.4f, width * 0.4f),
                                    std::clamp(-error.y / pitchGain, -height * 0.3f, height * 0.3f)};
-            Engine::Vector2 from{width / 2 - pixels.x / 2, height * 0.5f + pixels.y / 2};
-            float yawBefore = angles.y, pitchBefore = SignedDegrees(angles.x);
-            Pointer("down", from.x, from.y);
-            constexpr int steps = 6;
-            for (int i = 1; i <= steps; ++i)
+            // Up the screen tilts the view up, which lessens its pitch angle.
+            if (auto turned = DragView(*rig, width / 2, height * 0.5f, pixels.x, -pixels.y, 0.6))
             {
-                float t = static_cast<float>(i) / steps;
-                Pointer("move", from.x + pixels.x * t, from.y - pixels.y * t);
+                LearnGain(yawGain, pixels.x, turned->yaw);
+                LearnGain(pitchGain, pixels.y, -turned->pitch);
             }
-            Pointer("up", from.x + pixels.x, from.y - pixels.y);
-            _host.RunSeconds(0.6);
-            auto turned = rig->Transform().EulerAngles();
-            float yawTurned = SignedDegrees(turned.y - yawBefore);
-            float pitchTurned = pitchBefore - SignedDegrees(turned.x);
-            if (std::abs(pixels.x) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * pixels.x > 0)
-                yawGain = std::clamp(yawTurned / pixels.x, 0.005f, 1.0f);
-            if (std::abs(pixels.y) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * pixels.y > 0)
-                pitchGain = std::clamp(pitchTurned / pixels.y, 0.005f, 1.0f);
             continue;
         }
         // On target: a short burst, holding still.
@@ -1003,33 +1022,11 @@ json Driver::AutoplaySubmarine(bool turn)
             float dy = std::abs(pitchError) > tolerance
                            ? std::clamp(pitchError / pitchGain, -height * 0.08f, height * 0.08f)
                            : 0;
-            float x = width / 2 - dx / 2, y = height * 0.45f - dy / 2;
-            float fromYaw = angles.y, fromPitch = SignedDegrees(angles.x);
-            Pointer("down", x, y);
-            constexpr int steps = 6;
-            for (int i = 1; i <= steps; ++i)
-                Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
-            Pointer("up", x + dx, y + dy);
-            // Until the rig has caught up with the drag.
-            for (int i = 0; i < 10 && held; ++i)
+            if (auto turned = DragView(*rig, width / 2, height * 0.45f, dx, dy, 0))
             {
-                auto before = rig->Transform().EulerAngles();
-                _host.RunSeconds(0.05);
-                if (!held)
-                    break;
-                auto moved = rig->Transform().EulerAngles() - before;
-                if (std::abs(SignedDegrees(moved.x)) + std::abs(SignedDegrees(moved.y)) < 0.05f)
-                    break;
+                LearnGain(yawGain, dx, turned->yaw);
+                LearnGain(pitchGain, dy, turned->pitch);
             }
-            if (!held)
-                continue;
-            auto turned = rig->Transform().EulerAngles();
-            float yawTurned = SignedDegrees(turned.y - fromYaw);
-            float pitchTurned = SignedDegrees(SignedDegrees(turned.x) - fromPitch);
-            if (std::abs(dx) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * dx > 0)
-                yawGain = std::clamp(yawTurned / dx, 0.005f, 1.0f);
-            if (std::abs(dy) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * dy > 0)
-                pitchGain = std::clamp(pitchTurned / dy, 0.005f, 1.0f);
             continue;
         }
         if (launcher->RemainCooldown() > 0)

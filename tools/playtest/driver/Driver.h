@@ -8,8 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace Korvane
+{
+class CameraController;
+}
 
 namespace Playtest
 {
@@ -45,6 +51,14 @@ private:
     nlohmann::json AutoplayBonus(bool turn);
     // The submarine stage: aims by dragging in both axes, fires with the fire button.
     nlohmann::json AutoplaySubmarine(bool turn);
+    // One drag of the view about (x, y) by (dx, dy) pixels, in steps the pan sees one by one. It
+    // answers the turn it gave, in degrees of heading and of pitch angle, once the view has had
+    // `settle` seconds (0: until it stops moving), or nothing when the stage went meanwhile.
+    struct Turn
+    {
+        float yaw = 0, pitch = 0;
+    };
+    std::optional<Turn> DragView(Korvane::CameraController& rig, float x, float y, float dx, float dy, double settle);
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
