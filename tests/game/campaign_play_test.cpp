@@ -1,9 +1,9 @@
 // The campaign played from an empty data folder through the real screens, as a player who watches
 // no video would: the bot taps through home, the loadout and the boosts, spends its coins on the
-// home screen's quick upgrades between stages, declines every paid or free continue and plays each
-// stage with the standard loadout. KORVANE_CAMPAIGN_STAGES sets how many stages are played (a
-// short run by default; 120 for the whole campaign); each stage's result, tries and seconds are
-// printed as a table.
+// home screen's quick upgrades between stages, takes the one free continue, declines every paid
+// one and plays each stage with the standard loadout, throwing every fourth shot wide.
+// KORVANE_CAMPAIGN_STAGES sets how many stages are played (a short run by default; 120 for the
+// whole campaign); each stage's result, tries, seconds, shots and hits are printed as a table.
 #include "game/profile/UserData.h"
 #include "tests/game/fresh_game.h"
 
@@ -25,9 +25,11 @@ protected:
     {
         int number = 0;
         std::string type;
+        int real = 0; // the template it plays
         std::vector<std::string> results;
         double seconds = 0;
         int continues = 0;
+        int shots = 0, hits = 0;
         bool won = false;
     };
 
@@ -69,6 +71,21 @@ protected:
         return false;
     }
 
+    // A popup over the home screen (the lives, a win streak's news) is closed as a player would,
+    // with its close button; answers the button tapped, or nothing when Play is free.
+    std::string CloseHomePopup()
+    {
+        auto buttons = Buttons();
+        if (std::find(buttons.begin(), buttons.end(), "UIManager/Menu/HomeMenu/PlayButton") != buttons.end())
+            return {};
+        for (auto& path : buttons)
+            if (path.find("HomeMenu/") != std::string::npos &&
+                path.substr(path.rfind('/') + 1).find("Close") != std::string::npos &&
+                driver->Execute("tap " + path).value("ok", false))
+                return path;
+        return {};
+    }
+
     // Plays from the current screen until `stages` stages are won or one has failed `tries` times;
     // `turn` false plays every stage without dragging the camera.
     std::vector<Stage> PlayCampaign(int stages, int tries, bool turn)
@@ -91,8 +108,8 @@ protected:
         }
         std::vector<Stage> played;
         Stage current;
-        int idle = 0;
-        for (int step = 0; step < stages * 200 && idle < 20; ++step)
+        int idle = 0, homeVisits = 0;
+        for (int step = 0; step < stages * 200 && idle < 20 && homeVisits < 20; ++step)
         {
             auto views = Run("screen")["views"];
             auto shown = [&](const char* name) {
@@ -110,11 +127,15 @@ protected:
             if (!stage.is_null() && stage["state"] == "Playing" && battle)
             {
                 idle = 0;
+                homeVisits = 0;
                 if (current.number != level + 1)
-                    current = Stage{level + 1, stage["type"].is_null() ? "?" : stage["type"].get<std::string>()};
-                auto answer = Run(turn ? "autoplay" : "autoplay still");
+                    current = Stage{level + 1, stage["type"].is_null() ? "?" : stage["type"].get<std::string>(),
+                                    level == 0 ? 0 : Korvane::UserData::RealIndex};
+                auto answer = Run(turn ? "autoplay miss" : "autoplay still");
                 std::string result = answer.value("result", "?");
                 current.seconds += answer.value("seconds", 0.0);
+                current.shots += answer.value("shots", 0);
+                current.hits += answer.value("hits", 0);
                 if (result == "offer")
                 {
                     // The one free continue is taken; any other offer wants coins or a video, and a
@@ -161,8 +182,16 @@ protected:
                 TapButton(
                     "", {"SkipButton", "NoThanksButton", "ContinueButton", "CloseButton", "PlayButton", "StartButton"});
             }
+            else if (auto closed = shown("HomeMenu") ? CloseHomePopup() : std::string(); !closed.empty())
+            {
+                // Out of lives, Play opens the lives popup: the bot waits for lives as a player
+                // would, rather than paying for one.
+                if (closed.find("/LivesPopup/") != std::string::npos)
+                    Run("away 1800");
+            }
             else if (shown("HomeMenu"))
             {
+                ++homeVisits;
                 // The normal torpedo first, the one the bot fires most; each while it costs coins.
                 auto buttons = Buttons();
                 std::stable_partition(buttons.begin(), buttons.end(),
@@ -194,7 +223,7 @@ protected:
             idle = 0;
             Run("wait 3");
         }
-        if (idle >= 20)
+        if (idle >= 20 || homeVisits >= 20)
         {
             // Stuck on a screen the loop does not know: say which, so that it can be taught.
             auto screen = Run("screen");
@@ -214,8 +243,9 @@ protected:
         std::string results;
         for (auto& result : stage.results)
             results += (results.empty() ? "" : ",") + result;
-        std::printf("stage %3d %-10s %-4s tries %zu %5.0f s  free continues %d  %s\n", stage.number, stage.type.c_str(),
-                    stage.won ? "won" : "LOST", stage.results.size(), stage.seconds, stage.continues, results.c_str());
+        std::printf("stage %3d template %2d %-10s %-4s tries %zu %5.0f s  shots %3d hits %3d  free continues %d  %s\n",
+                    stage.number, stage.real, stage.type.c_str(), stage.won ? "won" : "LOST", stage.results.size(),
+                    stage.seconds, stage.shots, stage.hits, stage.continues, results.c_str());
         std::fflush(stdout);
     }
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiInspector.h"
@@ -29,8 +30,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <sstream>
+#include <unordered_map>
 
 namespace Playtest
 {
@@ -73,8 +77,60 @@ json Parameters(const Sdk::Parameters& parameters)
 }
 }
 
+// What the bot fired in a stage and how much of it struck home. Each shot is open for the time its
+// round takes to arrive; the first damage to an enemy in that time makes it a hit, oldest shot
+// first, so a torpedo counts once and so does a burst of the gun however many rounds strike.
+struct ShotTally
+{
+    struct Shot
+    {
+        double from = 0, until = 0;
+        bool hit = false;
+    };
+    std::vector<Shot> shots;
+    std::unordered_map<const void*, int> health;
+    // Every fourth shot goes wide on purpose.
+    bool miss = false;
+
+    bool NextIsWide() const { return miss && shots.size() % 4 == 3; }
+    void Fired(double flight)
+    {
+        double now = Engine::Time::RealtimeSinceStartup();
+        shots.push_back({now, now + flight});
+    }
+    int Hits() const
+    {
+        return static_cast<int>(std::count_if(shots.begin(), shots.end(), [](auto& shot) { return shot.hit; }));
+    }
+    void Frame()
+    {
+        auto manager = Korvane::GameManager::I();
+        auto level = manager ? manager->LevelController() : nullptr;
+        if (!level)
+            return;
+        double now = Engine::Time::RealtimeSinceStartup();
+        for (auto& enemy : level->EnemyList())
+        {
+            if (!enemy)
+                continue;
+            int current = enemy->CurHealth();
+            auto [seen, first] = health.try_emplace(enemy.Get(), current);
+            if (!first && current < seen->second)
+                for (auto& shot : shots)
+                    if (!shot.hit && shot.from <= now && now <= shot.until)
+                    {
+                        shot.hit = true;
+                        break;
+                    }
+            seen->second = current;
+        }
+    }
+};
+
 struct Driver::Pimpl
 {
+    // Counting while the bot plays.
+    std::unique_ptr<ShotTally> tally;
     std::unique_ptr<Host::OffscreenGl> gl;
     std::unique_ptr<Host::GlRenderer> renderer;
     Engine::DrawList list;
@@ -119,6 +175,8 @@ Driver::Driver(Host::HeadlessOptions options, std::function<void()> boot)
     _host.Start(boot ? boot : Korvane::Content::Boot);
     Engine::World::Current().drawHook = [this] {
         auto& impl = *_pimpl;
+        if (impl.tally)
+            impl.tally->Frame();
         if (!impl.drawing)
             return;
         auto started = std::chrono::steady_clock::now();
@@ -372,6 +430,13 @@ float SignedDegrees(float degrees)
     return degrees;
 }
 
+// What a pixel of drag is worth in degrees, learnt from a drag that turned the view its way.
+void LearnGain(float& gain, float pixels, float turned)
+{
+    if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
+        gain = std::clamp(turned / pixels, 0.005f, 1.0f);
+}
+
 // How a stage has ended for the bot: "win", "lose", "offer", or nullptr while it goes on.
 const char* Outcome()
 {
@@ -385,7 +450,39 @@ const char* Outcome()
 }
 }
 
-json Driver::Autoplay(bool turn)
+std::optional<Driver::Turn> Driver::DragView(Korvane::CameraController& rig, float x, float y, float dx, float dy,
+                                             double settle)
+{
+    Engine::Ref<Korvane::CameraController> held(&rig);
+    auto from = rig.Transform().EulerAngles();
+    x -= dx / 2;
+    y -= dy / 2;
+    Pointer("down", x, y);
+    constexpr int steps = 6;
+    for (int i = 1; i <= steps; ++i)
+        Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
+    Pointer("up", x + dx, y + dy);
+    if (settle > 0)
+        _host.RunSeconds(settle);
+    else
+        // Until the view has caught up with the drag.
+        for (int i = 0; i < 10 && held; ++i)
+        {
+            auto before = held->Transform().EulerAngles();
+            _host.RunSeconds(0.05);
+            if (!held)
+                break;
+            auto moved = held->Transform().EulerAngles() - before;
+            if (std::abs(SignedDegrees(moved.x)) + std::abs(SignedDegrees(moved.y)) < 0.05f)
+                break;
+        }
+    if (!held)
+        return std::nullopt;
+    auto to = held->Transform().EulerAngles();
+    return Turn{SignedDegrees(to.y - from.y), SignedDegrees(SignedDegrees(to.x) - SignedDegrees(from.x))};
+}
+
+json Driver::Autoplay(bool turn, bool miss)
 {
     auto manager = Korvane::GameManager::I();
     if (!manager)
@@ -394,13 +491,24 @@ json Driver::Autoplay(bool turn)
     for (int frame = 0; frame < 600 && !manager->LevelController(); ++frame)
         Frames(1);
     auto level = manager->LevelController();
+    _pimpl->tally = std::make_unique<ShotTally>();
+    _pimpl->tally->miss = miss;
+    json answer;
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
-        return AutoplayAirDefense(turn);
-    if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
-        return AutoplayBonus(turn);
-    if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
-        return AutoplaySubmarine(turn);
-    return AutoplayTorpedo(turn);
+        answer = AutoplayAirDefense(turn);
+    else if (level && level->GameType() == Korvane::LevelController::GamePlayType::Bonus)
+        answer = AutoplayBonus(turn);
+    else if (level && level->GameType() == Korvane::LevelController::GamePlayType::SubMarine)
+        answer = AutoplaySubmarine(turn);
+    else
+        answer = AutoplayTorpedo(turn);
+    if (answer.value("ok", false))
+    {
+        answer["shots"] = _pimpl->tally->shots.size();
+        answer["hits"] = _pimpl->tally->Hits();
+    }
+    _pimpl->tally.reset();
+    return answer;
 }
 
 json Driver::AutoplayTorpedo(bool turn)
@@ -414,6 +522,18 @@ json Driver::AutoplayTorpedo(bool turn)
     float gain = 0.08f;
     bool zoomed = false;
     Korvane::EnemyController* target = nullptr;
+    // What a hit takes off, as the hull bars show it, and when the torpedoes already running at
+    // each ship will get there: a ship that they will sink is left to them.
+    int damage = 0;
+    std::unordered_map<const Korvane::EnemyController*, int> seenHealth;
+    std::unordered_map<const Korvane::EnemyController*, std::vector<double>> running;
+    auto doomed = [&](Korvane::EnemyController* enemy) {
+        if (damage <= 0)
+            return false;
+        auto& arrivals = running[enemy];
+        auto ahead = std::count_if(arrivals.begin(), arrivals.end(), [&](double at) { return at > seconds(); });
+        return static_cast<int>(ahead) * damage >= enemy->CurHealth();
+    };
     while (seconds() < limit && _host.Running())
     {
         if (auto outcome = Outcome())
@@ -426,6 +546,20 @@ json Driver::AutoplayTorpedo(bool turn)
             _host.RunSeconds(0.25);
             continue;
         }
+        for (auto& enemy : level->EnemyList())
+            if (enemy)
+            {
+                auto [seen, first] = seenHealth.try_emplace(enemy.Get(), enemy->CurHealth());
+                if (!first && enemy->CurHealth() < seen->second)
+                {
+                    // A hit arrived: the first of that ship's torpedoes is spent.
+                    damage = seen->second - enemy->CurHealth();
+                    auto& arrivals = running[enemy.Get()];
+                    if (!arrivals.empty())
+                        arrivals.erase(arrivals.begin());
+                }
+                seen->second = enemy->CurHealth();
+            }
         // The nearest living ship, kept until it sinks, led by where it will be when a torpedo
         // gets there; a ship that has started to return fire comes first, as it costs hull while
         // it floats.
@@ -433,12 +567,14 @@ json Driver::AutoplayTorpedo(bool turn)
             auto ship = enemy ? enemy->Owner().GetComponent<Korvane::EnemyShip>() : nullptr;
             return ship && !ship->_gun.empty() && ship->_gun.front() && ship->_gun.front()->ActiveSelf();
         };
+        if (target && doomed(target))
+            target = nullptr;
         if (!target || target->IsDead() || !target->Owner().ActiveInHierarchy() || !firing(target))
         {
             auto* kept = target && !target->IsDead() && target->Owner().ActiveInHierarchy() ? target : nullptr;
             target = nullptr;
             for (auto& enemy : level->EnemyList())
-                if (enemy && !enemy->IsDead() && firing(enemy.Get()) &&
+                if (enemy && !enemy->IsDead() && firing(enemy.Get()) && !doomed(enemy.Get()) &&
                     (!target ||
                      glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
                     target = enemy.Get();
@@ -447,7 +583,7 @@ json Driver::AutoplayTorpedo(bool turn)
         }
         if (!target)
             for (auto& enemy : level->EnemyList())
-                if (enemy && !enemy->IsDead() &&
+                if (enemy && !enemy->IsDead() && !doomed(enemy.Get()) &&
                     (!target ||
                      glm::length(enemy->Transform().Position()) < glm::length(target->Transform().Position())))
                     target = enemy.Get();
@@ -487,28 +623,27 @@ json Driver::AutoplayTorpedo(bool turn)
                                                     rate * glm::length(Engine::Vector3(aim.x, 0, aim.z)) / 70.0f);
         }
         float want = glm::degrees(std::atan2(aim.x, aim.z));
+        float range = std::max(glm::length(Engine::Vector3(aim.x, 0, aim.z)), 1.0f);
+        auto& tally = *_pimpl->tally;
+        if (tally.NextIsWide())
+        {
+            // Wide on purpose: clear of her by more than her length.
+            auto hull = target->Owner().GetComponent<Engine::BoxCollider>();
+            float clear = (hull ? hull->size.z : 40.0f) + 20.0f;
+            want += glm::degrees(std::atan(clear / range));
+        }
         float error = SignedDegrees(want - rig->Transform().EulerAngles().y);
         // Broadside on a hull covers a few degrees at these ranges, bows on much less.
         auto sight = glm::normalize(Engine::Vector3(aim.x, 0, aim.z) + Engine::Vector3(0, 0, 1e-4f));
         auto heading = target->Transform().Forward();
         float aspect = std::abs(heading.x * sight.z - heading.z * sight.x);
-        float range = std::max(glm::length(Engine::Vector3(aim.x, 0, aim.z)), 1.0f);
         float tolerance = std::clamp(glm::degrees(std::atan((3.0f + 12.0f * aspect) / range)), 0.6f, 2.5f);
         if (turn && std::abs(error) > tolerance)
         {
-            // A drag across the middle of the screen, in steps the pan sees one by one.
-            float pixels = std::clamp(error / gain, -width * 0.4f, width * 0.4f);
-            float y = height * 0.45f;
-            float from = rig->Transform().EulerAngles().y;
-            Pointer("down", width / 2 - pixels / 2, y);
-            constexpr int steps = 6;
-            for (int i = 1; i <= steps; ++i)
-                Pointer("move", width / 2 - pixels / 2 + pixels * static_cast<float>(i) / steps, y);
-            Pointer("up", width / 2 + pixels / 2, y);
-            _host.RunSeconds(0.9);
-            float turned = SignedDegrees(rig->Transform().EulerAngles().y - from);
-            if (std::abs(pixels) > 10 && std::abs(turned) > 0.2f && turned * pixels > 0)
-                gain = std::clamp(turned / pixels, 0.005f, 1.0f);
+            // A long turn takes most of the screen's width, short of the buttons at its edges.
+            float pixels = std::clamp(error / gain, -width * 0.6f, width * 0.6f);
+            if (auto turned = DragView(*rig, width / 2, height * 0.45f, pixels, 0, 0.9))
+                LearnGain(gain, pixels, turned->yaw);
             continue;
         }
         auto player = manager->PlayerController();
@@ -519,6 +654,12 @@ json Driver::AutoplayTorpedo(bool turn)
             return Fail("the battle screen shows no fire button");
         Pointer("down", fire.position.x, height - fire.position.y);
         Pointer("up", fire.position.x, height - fire.position.y);
+        if (player->ReloadTimer() > 0)
+        {
+            if (!tally.NextIsWide())
+                running[target].push_back(seconds() + range / 70.0f + 1.5f);
+            tally.Fired(range / 70.0f + 3.0f);
+        }
         _host.RunSeconds(0.3);
     }
     return answer("timeout");
@@ -561,6 +702,10 @@ json Driver::AutoplayAirDefense(bool turn)
     // The previous step's move and where the camera was then heading for.
     Engine::Vector2 moved{0, 0}, heading{0, 0};
     bool known = false;
+    // The gun's fire is counted in bursts of a second; every fourth is laid wide when missing.
+    auto& tally = *_pimpl->tally;
+    double burstEnds = 0;
+    bool wide = false;
     while (seconds() < limit && _host.Running())
     {
         if (auto outcome = Outcome())
@@ -606,6 +751,20 @@ json Driver::AutoplayAirDefense(bool turn)
         auto muzzle = gun && gun->gunPoint_1 ? gun->gunPoint_1->transform.Position() : rig->Transform().Position();
         float speed = gun ? gun->bulletSpeed : 300.0f;
         auto aim = after + (after - now) / step * (glm::distance(after, muzzle) / speed + step);
+        if (gun && gun->Firing())
+        {
+            if (seconds() >= burstEnds)
+            {
+                wide = tally.NextIsWide();
+                tally.Fired(1.0 + glm::distance(aim, muzzle) / speed + 0.2);
+                burstEnds = seconds() + 1.0;
+            }
+        }
+        else
+            burstEnds = 0;
+        // Wide on purpose: well over the aircraft.
+        if (wide && burstEnds > 0)
+            aim.y += 12.0f + 0.05f * glm::distance(aim, muzzle);
         float yawError = SignedDegrees(bearing(aim - muzzle) - bearing(forward));
         float pitchError = elevation(aim - muzzle) - elevation(forward);
         float range = std::max(glm::distance(aim, muzzle), 1.0f);
@@ -681,11 +840,15 @@ json Driver::AutoplayAirDefense(bool turn)
         }
         // On target: a missile now and then while there are some.
         auto missiles = controller->MissleLauncher();
-        if (onTarget && missiles && missiles->RemainMissile() > 0 && seconds() - lastMissile > 2)
+        if (onTarget && !(wide && burstEnds > 0) && !tally.NextIsWide() && missiles && missiles->RemainMissile() > 0 &&
+            seconds() - lastMissile > 2)
         {
+            int before = missiles->RemainMissile();
             Key("K", true);
             Frames(1);
             Key("K", false);
+            if (missiles->RemainMissile() < before)
+                tally.Fired(range / missiles->missileSpeed + 2.0f);
             lastMissile = seconds();
         }
     }
@@ -746,31 +909,24 @@ json Driver::AutoplayBonus(bool turn)
         auto after = target->Transform().Position();
         auto lead = after + (after - now) / 0.1f * (glm::length(after - eye) / 420.0f + 0.1f);
         auto error = sight(lead);
+        auto& tally = *_pimpl->tally;
+        // Wide on purpose: well above the coin, clear of its neighbours in a row.
+        if (tally.NextIsWide())
+            error.y -= 8.0f;
         if (turn && (std::abs(error.x) > 1.2f || std::abs(error.y) > 1.2f))
         {
             Engine::Vector2 pixels{std::clamp(error.x / yawGain, -width * 0.4f, width * 0.4f),
                                    std::clamp(-error.y / pitchGain, -height * 0.3f, height * 0.3f)};
-            Engine::Vector2 from{width / 2 - pixels.x / 2, height * 0.5f + pixels.y / 2};
-            float yawBefore = angles.y, pitchBefore = SignedDegrees(angles.x);
-            Pointer("down", from.x, from.y);
-            constexpr int steps = 6;
-            for (int i = 1; i <= steps; ++i)
+            // Up the screen tilts the view up, which lessens its pitch angle.
+            if (auto turned = DragView(*rig, width / 2, height * 0.5f, pixels.x, -pixels.y, 0.6))
             {
-                float t = static_cast<float>(i) / steps;
-                Pointer("move", from.x + pixels.x * t, from.y - pixels.y * t);
+                LearnGain(yawGain, pixels.x, turned->yaw);
+                LearnGain(pitchGain, pixels.y, -turned->pitch);
             }
-            Pointer("up", from.x + pixels.x, from.y - pixels.y);
-            _host.RunSeconds(0.6);
-            auto turned = rig->Transform().EulerAngles();
-            float yawTurned = SignedDegrees(turned.y - yawBefore);
-            float pitchTurned = pitchBefore - SignedDegrees(turned.x);
-            if (std::abs(pixels.x) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * pixels.x > 0)
-                yawGain = std::clamp(yawTurned / pixels.x, 0.005f, 1.0f);
-            if (std::abs(pixels.y) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * pixels.y > 0)
-                pitchGain = std::clamp(pitchTurned / pixels.y, 0.005f, 1.0f);
             continue;
         }
         // On target: a short burst, holding still.
+        tally.Fired(0.2 + glm::length(after - eye) / 420.0f + 0.3);
         Pointer("down", width / 2, height * 0.5f);
         _host.RunSeconds(0.2);
         Pointer("up", width / 2, height * 0.5f);
@@ -841,7 +997,10 @@ json Driver::AutoplaySubmarine(bool turn)
         constexpr float settle = 0.5f;
         auto ahead = after + velocity * (travel + settle) - rig->Transform().Position();
         auto to = after + velocity * travel - rig->Transform().Position();
-        float wantYaw = glm::degrees(std::atan2(to.x, to.z));
+        auto& tally = *_pimpl->tally;
+        // Wide on purpose: clear of the boat by more than her length.
+        float wide = tally.NextIsWide() ? glm::degrees(std::atan(60.0f / std::max(glm::length(to), 1.0f))) : 0.0f;
+        float wantYaw = glm::degrees(std::atan2(to.x, to.z)) + wide;
         float wantPitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
         auto angles = rig->Transform().EulerAngles();
         float yawError = SignedDegrees(wantYaw - angles.y);
@@ -856,7 +1015,7 @@ json Driver::AutoplaySubmarine(bool turn)
         constexpr float tolerance = 0.8f;
         if (turn && (std::abs(yawError) > yawTolerance || std::abs(pitchError) > tolerance))
         {
-            yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) - angles.y);
+            yawError = SignedDegrees(glm::degrees(std::atan2(ahead.x, ahead.z)) + wide - angles.y);
             pitchError = SignedDegrees(-glm::degrees(std::atan2(ahead.y, std::hypot(ahead.x, ahead.z))) -
                                        SignedDegrees(angles.x));
             // One drag across the middle, short up and down so that it tilts rather than dives.
@@ -866,33 +1025,11 @@ json Driver::AutoplaySubmarine(bool turn)
             float dy = std::abs(pitchError) > tolerance
                            ? std::clamp(pitchError / pitchGain, -height * 0.08f, height * 0.08f)
                            : 0;
-            float x = width / 2 - dx / 2, y = height * 0.45f - dy / 2;
-            float fromYaw = angles.y, fromPitch = SignedDegrees(angles.x);
-            Pointer("down", x, y);
-            constexpr int steps = 6;
-            for (int i = 1; i <= steps; ++i)
-                Pointer("move", x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
-            Pointer("up", x + dx, y + dy);
-            // Until the rig has caught up with the drag.
-            for (int i = 0; i < 10 && held; ++i)
+            if (auto turned = DragView(*rig, width / 2, height * 0.45f, dx, dy, 0))
             {
-                auto before = rig->Transform().EulerAngles();
-                _host.RunSeconds(0.05);
-                if (!held)
-                    break;
-                auto moved = rig->Transform().EulerAngles() - before;
-                if (std::abs(SignedDegrees(moved.x)) + std::abs(SignedDegrees(moved.y)) < 0.05f)
-                    break;
+                LearnGain(yawGain, dx, turned->yaw);
+                LearnGain(pitchGain, dy, turned->pitch);
             }
-            if (!held)
-                continue;
-            auto turned = rig->Transform().EulerAngles();
-            float yawTurned = SignedDegrees(turned.y - fromYaw);
-            float pitchTurned = SignedDegrees(SignedDegrees(turned.x) - fromPitch);
-            if (std::abs(dx) > 10 && std::abs(yawTurned) > 0.2f && yawTurned * dx > 0)
-                yawGain = std::clamp(yawTurned / dx, 0.005f, 1.0f);
-            if (std::abs(dy) > 10 && std::abs(pitchTurned) > 0.2f && pitchTurned * dy > 0)
-                pitchGain = std::clamp(pitchTurned / dy, 0.005f, 1.0f);
             continue;
         }
         if (launcher->RemainCooldown() > 0)
@@ -902,6 +1039,8 @@ json Driver::AutoplaySubmarine(bool turn)
             return Fail("the submarine screen shows no fire button");
         Pointer("down", fire.position.x, height - fire.position.y);
         Pointer("up", fire.position.x, height - fire.position.y);
+        if (heldLauncher && heldLauncher->RemainCooldown() > 0)
+            tally.Fired(travel + 3.0f);
         _host.RunSeconds(0.3);
     }
     return answer("timeout");
@@ -966,9 +1105,15 @@ json Driver::Run(const std::vector<std::string>& words)
         return Events();
     if (command == "autoplay")
     {
-        if (words.size() > 2 || (words.size() == 2 && words[1] != "still"))
-            return Fail("autoplay wants nothing or still");
-        return Autoplay(words.size() == 1);
+        bool still = false, miss = false;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            if (words[i] == "still")
+                still = true;
+            else if (words[i] == "miss")
+                miss = true;
+            else
+                return Fail("autoplay wants still, miss, both or neither");
+        return Autoplay(!still, miss);
     }
     if (command == "draw")
         return Draw(Number(words, 1));

@@ -8,8 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace Korvane
+{
+class CameraController;
+}
 
 namespace Playtest
 {
@@ -36,14 +42,23 @@ private:
     nlohmann::json Screen() const;
     nlohmann::json Tap(const std::vector<std::string>& words);
     // The bot: one way of playing for each stage type. A bot that does not turn never drags the
-    // camera and fires wherever it happens to point, which shows what aiming is worth.
-    nlohmann::json Autoplay(bool turn);
+    // camera and fires wherever it happens to point, which shows what aiming is worth; one that
+    // misses throws every fourth shot wide on purpose. It answers with its shots and hits.
+    nlohmann::json Autoplay(bool turn, bool miss);
     nlohmann::json AutoplayTorpedo(bool turn);
     nlohmann::json AutoplayAirDefense(bool turn);
     // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
     nlohmann::json AutoplayBonus(bool turn);
     // The submarine stage: aims by dragging in both axes, fires with the fire button.
     nlohmann::json AutoplaySubmarine(bool turn);
+    // One drag of the view about (x, y) by (dx, dy) pixels, in steps the pan sees one by one. It
+    // answers the turn it gave, in degrees of heading and of pitch angle, once the view has had
+    // `settle` seconds (0: until it stops moving), or nothing when the stage went meanwhile.
+    struct Turn
+    {
+        float yaw = 0, pitch = 0;
+    };
+    std::optional<Turn> DragView(Korvane::CameraController& rig, float x, float y, float dx, float dy, double settle);
     nlohmann::json Draw(double seconds);
     nlohmann::json Shot(const std::string& file);
     void Pointer(const char* phase, float x, float y);
