@@ -6,9 +6,9 @@ namespace Host
 {
 namespace
 {
-// Above the UI's and the particles' per-frame buffers, which are reused, and well below the buffers of
-// synthesised sound, art and atlases.
-constexpr int OwnMappingBytes = 256 * 1024;
+// Above the per-frame buffers and a single piece of art, so that those are never mapped and unmapped
+// again and again; at or below the buffers of synthesised sound and the atlases.
+constexpr int OwnMappingBytes = 4 * 1024 * 1024;
 }
 
 void ReturnLargeBlocksWhenFreed()
