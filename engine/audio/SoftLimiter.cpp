@@ -19,6 +19,8 @@ void SoftLimiter::Reset()
     _delay.fill(0.0f);
     _needed.fill(1.0f);
     _held.fill(1.0f);
+    _quietNeeded = LookaheadFrames;
+    _quietHeld = LookaheadFrames;
 }
 
 void SoftLimiter::Process(std::span<float> stereo)
@@ -36,13 +38,20 @@ void SoftLimiter::Process(std::span<float> stereo)
 
         const float peak = std::max(std::fabs(left), std::fabs(right));
         _needed[_cursor] = peak > _ceiling ? _ceiling / peak : 1.0f;
+        _quietNeeded = _needed[_cursor] == 1.0f ? std::min(_quietNeeded + 1, LookaheadFrames) : 0;
         // The delay is one frame shorter than the window: then every frame that the average below
         // covers has seen the frame leaving now, so the average is no larger than what it needs.
-        _held[_cursor] = *std::min_element(_needed.begin(), _needed.end());
-        float smoothed = 0.0f;
-        for (float held : _held)
-            smoothed += held;
-        smoothed /= static_cast<float>(LookaheadFrames);
+        // Once a whole window has needed nothing, both its minimum and its average are exactly 1.
+        _held[_cursor] = _quietNeeded == LookaheadFrames ? 1.0f : *std::min_element(_needed.begin(), _needed.end());
+        _quietHeld = _held[_cursor] == 1.0f ? std::min(_quietHeld + 1, LookaheadFrames) : 0;
+        float smoothed = 1.0f;
+        if (_quietHeld < LookaheadFrames)
+        {
+            smoothed = 0.0f;
+            for (float held : _held)
+                smoothed += held;
+            smoothed /= static_cast<float>(LookaheadFrames);
+        }
 
         _gain = smoothed < _gain ? smoothed : _gain + (smoothed - _gain) * _releaseStep;
 

@@ -36,5 +36,9 @@ private:
     std::array<float, 2 * LookaheadFrames> _delay{};
     std::array<float, LookaheadFrames> _needed{};
     std::array<float, LookaheadFrames> _held{};
+    // How many of the latest frames in a row needed no turning down, and held none: at a whole window
+    // the search and the average can be skipped, which is nearly all of the time.
+    int _quietNeeded = LookaheadFrames;
+    int _quietHeld = LookaheadFrames;
 };
 }

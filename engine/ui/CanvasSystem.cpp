@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiTree.h"
@@ -13,18 +14,24 @@ namespace Engine
 {
 namespace
 {
+// Every object of every scene is visited each frame, most of them without a canvas: the cached cast
+// tells that at the cost of a lookup, where a plain search would cross-cast every component.
 void LayOutCanvases(SceneObject& object)
 {
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
-    if (auto canvas = object.GetComponent<Canvas>())
-    {
-        if (auto rect = object.GetComponent<RectTransform>())
-            ForceRebuildLayout(*rect);
-        return;
-    }
-    for (auto child : object.ChildrenSnapshot())
-        LayOutCanvases(*child);
+    bool mayHoldCanvas = std::any_of(object.Components().begin(), object.Components().end(),
+                                     [](const auto& component) { return ComponentCast<Canvas>(component.get()); });
+    if (mayHoldCanvas)
+        if (auto canvas = object.GetComponent<Canvas>())
+        {
+            if (auto rect = object.GetComponent<RectTransform>())
+                ForceRebuildLayout(*rect);
+            return;
+        }
+    // By index, so that no visit copies the list of children.
+    for (int i = 0; i < object.ChildCount(); ++i)
+        LayOutCanvases(object.Child(i));
 }
 
 struct BatchKey

@@ -38,9 +38,16 @@ void EachElement(const RectTransform& rect, Visit&& visit)
             visit(*element);
 }
 
+// Below a root that is active in the hierarchy, an object is so when it is active itself: the walks
+// go down only through active objects, so they need not climb back up for each one.
+bool ActiveUnderActiveParent(const SceneObject& object)
+{
+    return object.ActiveSelf() && !object.IsDestroyed();
+}
+
 void CalculateInputs(SceneObject& object, int axis)
 {
-    if (!object.ActiveInHierarchy())
+    if (!ActiveUnderActiveParent(object))
         return;
     for (int i = 0; i < object.ChildCount(); ++i)
         CalculateInputs(object.Child(i), axis);
@@ -64,7 +71,7 @@ void Control(ILayoutController& controller, int axis)
 
 void SetLayout(SceneObject& object, int axis)
 {
-    if (!object.ActiveInHierarchy())
+    if (!ActiveUnderActiveParent(object))
         return;
     std::vector<ILayoutController*> others;
     for (auto& component : object.Components())
@@ -125,6 +132,8 @@ bool IgnoresLayout(const RectTransform& rect)
 void ForceRebuildLayout(RectTransform& root)
 {
     auto& object = root.Owner();
+    if (!object.ActiveInHierarchy())
+        return;
     for (int axis = 0; axis < 2; ++axis)
     {
         CalculateInputs(object, axis);

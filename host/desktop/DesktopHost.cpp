@@ -13,6 +13,7 @@
 #include "host/common/LocalDevice.h"
 #include "host/common/LocalFiles.h"
 #include "host/common/PreferenceWriter.h"
+#include "host/common/ProcessMemory.h"
 #include "host/render/GlRenderer.h"
 #include "host/render/SvgRasterizer.h"
 
@@ -219,7 +220,10 @@ struct DesktopHost::Impl
     }
 };
 
-DesktopHost::DesktopHost() : _impl(std::make_unique<Impl>()) {}
+DesktopHost::DesktopHost() : _impl(std::make_unique<Impl>())
+{
+    ReturnLargeBlocksWhenFreed();
+}
 
 DesktopHost::~DesktopHost() = default;
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "host/common/CurlWebText.h"
 #include "host/common/FontLocator.h"
+#include "host/common/ProcessMemory.h"
 #include "host/render/SvgRasterizer.h"
 
 namespace Host
@@ -44,6 +45,7 @@ std::int64_t ParseStart(const std::string& text)
 
 HeadlessHost::HeadlessHost(HeadlessOptions options) : _options(std::move(options)), _clock(ParseStart(_options.now))
 {
+    ReturnLargeBlocksWhenFreed();
     if (_options.assetsFolder.empty())
         _options.assetsFolder = ProgramFolder() + "/assets";
 }
