@@ -111,6 +111,22 @@ protected:
         driver.reset();
     }
     // From whatever is showing to the home screen or a running stage, as a player would get there.
+    // Taps what a player presses to leave a result, a popup or an offer, if one is shown.
+    bool TapWayOut()
+    {
+        const auto screen = Run("screen");
+        for (const std::string name : {"AcceptButton", "CloseBtn", "CloseButton", "ClaimButton", "HomeButton",
+                                       "RetryButton", "ContinueCancel", "NoThanksButton"})
+            for (auto& button : screen["buttons"])
+            {
+                const auto path = button["path"].get<std::string>();
+                if (button.value("enabled", false) && path.find("Cheat") == std::string::npos &&
+                    path.size() > name.size() &&
+                    path.compare(path.size() - name.size() - 1, name.size() + 1, "/" + name) == 0)
+                    return Run("tap " + path).value("ok", false);
+            }
+        return false;
+    }
     bool ReachPlay()
     {
         for (int step = 0; step < 12; ++step)
@@ -124,7 +140,7 @@ protected:
                 Run("tap LoadoutMenu/NormalButton");
             else if (has("BoostMenu"))
                 Run("tap BoostMenu/ContinueButton");
-            else if (!Run("tap AcceptButton").value("ok", false) && !Run("tap HomeButton").value("ok", false))
+            else if (!TapWayOut())
             {
                 Run("key Escape down");
                 Run("key Escape up");

@@ -256,10 +256,12 @@ int GameRun(const std::filesystem::path& folder)
         std::vector<double> frames;
         auto draw = [&](double seconds) {
             auto answer = game.Run(fmt::format("draw {}", seconds));
-            // The driver gives percentiles; keep its median and its tail for the figures.
-            frames.push_back(answer.value("medianMs", 0.0));
-            all.push_back(answer.value("p99Ms", 0.0));
-            all.push_back(answer.value("worstMs", 0.0));
+            // Every drawn frame counts, the first of a fresh picture, the shot and the blast included.
+            for (double ms : answer.value("frameMs", std::vector<double>{}))
+            {
+                frames.push_back(ms);
+                all.push_back(ms);
+            }
             return answer;
         };
         auto opening = draw(1.5);
@@ -300,10 +302,12 @@ int GameRun(const std::filesystem::path& folder)
         figures["screens"][screen] = {{"medianMs", answer.value("medianMs", 0.0)},
                                       {"p99Ms", answer.value("p99Ms", 0.0)}};
         median = std::max(median, answer.value("medianMs", 0.0));
-        all.push_back(answer.value("p99Ms", 0.0));
+        for (double ms : answer.value("frameMs", std::vector<double>{}))
+            all.push_back(ms);
     }
     figures["medianMs"] = median;
-    figures["p99Ms"] = all.empty() ? 0.0 : *std::max_element(all.begin(), all.end());
+    figures["p99Ms"] = Percentile(all, 0.99);
+    figures["worstMs"] = all.empty() ? 0.0 : *std::max_element(all.begin(), all.end());
     figures["logicMs"] = logic;
     figures["peakMb"] = PeakMegabytes();
     Report(figures);
@@ -454,6 +458,9 @@ int main(int argc, char** argv)
                     "ms");
         Row("99th percentile of drawn frames, first shot and opening in", game.figures.value("p99Ms", 0.0), frame, 30,
             "ms");
+        std::printf("%-58s %10.2f ms %8.2f x floor (no limit: the first frame of each fresh picture)\n",
+                    "worst drawn frame", game.figures.value("worstMs", 0.0),
+                    frame > 0 ? game.figures.value("worstMs", 0.0) / frame : 0.0);
         Row("a frame of the busiest stage without drawing", game.figures.value("logicMs", 0.0), frame, 0.2, "ms");
         Row("start to first frame", game.firstFrameMs, floor.firstFrameMs, 3, "ms");
         Row("peak memory", game.figures.value("peakMb", 0.0), floor.figures.value("peakMb", 0.0), 2.5, "MB");

@@ -384,14 +384,19 @@ json Driver::Draw(double seconds)
     int frames = std::max(1, static_cast<int>(seconds / Host::HeadlessHost::FrameSeconds + 0.5));
     Frames(frames);
     impl.drawing = false;
-    auto times = impl.frameMs;
+    const auto drawn = impl.frameMs;
+    auto times = drawn;
     std::sort(times.begin(), times.end());
     auto at = [&](double share) {
         return times.empty() ? 0.0
                              : times[std::min(times.size() - 1,
                                               static_cast<std::size_t>(share * static_cast<double>(times.size())))];
     };
-    return {{"ok", true}, {"medianMs", at(0.5)}, {"p99Ms", at(0.99)}, {"worstMs", times.empty() ? 0.0 : times.back()}};
+    return {{"ok", true},
+            {"medianMs", at(0.5)},
+            {"p99Ms", at(0.99)},
+            {"worstMs", times.empty() ? 0.0 : times.back()},
+            {"frameMs", drawn}};
 }
 
 json Driver::Shot(const std::string& file)
