@@ -200,7 +200,7 @@ ChestCard ChestChoice(SceneObject& parent, const std::string& name, const std::s
 void RateRow(SceneObject& list, int row, const char* icon, const std::string& what, const char* chance)
 {
     auto& line = Rect(list, "Row" + std::to_string(row), Place::Top({800, 96}, 10 + 104.0f * row)).Owner();
-    Picture(line, "Plate", "rounded", Place::Centre({800, 92}), {0.03f, 0.07f, 0.16f, 0.55f}, true);
+    Plate(line, "Plate", Place::Centre({800, 92}), 0.55f);
     Icon(line, "Icon", icon, Place::At({0, 0.5f}, {60, 0}, {80, 80}));
     Text(line, "What", what, Place::At({0, 0.5f}, {300, 0}, {360, 80}), 42, false);
     auto& rate = Text(line, "Chance", chance, Place::At({1, 0.5f}, {-130, 0}, {220, 80}), 46, false);
@@ -293,8 +293,7 @@ SceneObject& Pointer(SceneObject& parent, const std::string& name, const std::st
     auto& hand = Icon(bob, "Hand", "hand", Place::Centre({130, 130}, {30, 70}));
     hand.SetRaycastTarget(false);
     // The line sits on a dark plate, so it reads over whatever lies behind it.
-    auto& plate =
-        Picture(bob, "Plate", "rounded", Place::Centre({380, 66}, lineAt), {0.03f, 0.07f, 0.16f, 0.88f}, true);
+    auto& plate = Plate(bob, "Plate", Place::Centre({380, 66}, lineAt), 0.88f);
     auto& text = Text(plate.Owner(), "Line", line, Place::Centre({350, 60}), 36);
     text.SetColor(Palette::Gold);
     auto& motion = bob.AddComponent<Engine::TweenAnimation>();

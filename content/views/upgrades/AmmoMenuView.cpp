@@ -80,7 +80,7 @@ Ref<SceneObject> O(SceneObject& object)
 // A level bar: a dark groove and a fill. With `sub`, a paler bar behind it shows the next level.
 Engine::Slider& Bar(SceneObject& parent, const std::string& name, const Place& place, Color fill)
 {
-    auto& groove = Picture(parent, name, "rounded", place, {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    auto& groove = Plate(parent, name, place);
     auto& area = Fill(groove.Owner(), "FillArea", 6);
     auto& bar = Picture(area.Owner(), "Fill", "rounded", Place::Centre({10, 10}), fill, true);
     bar.RectTransform().StretchOverParent();
@@ -299,8 +299,7 @@ Ref<SceneObject> BuildAmmoMenu()
         arrow.SetRaycastTarget(false);
         arrow.Owner().SetActive(false);
         auto& lock = Rect(button.Owner(), "LockFrame", Place::Centre({240, 240})).Owner();
-        Picture(lock, "Plate", "rounded", Place::Centre({228, 228}), {0.03f, 0.07f, 0.16f, 0.85f}, true)
-            .SetRaycastTarget(false);
+        Plate(lock, "Plate", Place::Centre({228, 228})).SetRaycastTarget(false);
         Icon(lock, "Lock", "lock", Place::Centre({80, 90}, {0, 10})).SetRaycastTarget(false);
         lock.SetActive(false);
         if (!ship)
