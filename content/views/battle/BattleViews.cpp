@@ -396,24 +396,41 @@ void BuildPausePopup(SceneObject& root, GameplayMenu& menu, Tone tone)
     popup.Owner().SetActive(false);
 }
 
+// The continue card is as tall as the offer it shows: the free one has a single button under
+// the gift, the paid one three.
+class OfferCardFit : public Component
+{
+public:
+    Ref<SceneObject> paid;
+
+protected:
+    void OnEnable() override
+    {
+        if (auto rect = GetComponent<RectTransform>())
+            rect->SetSizeDelta({rect->SizeDelta().x, paid && paid->ActiveSelf() ? 1160.0f : 855.0f});
+    }
+};
+
 void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
 {
     auto& popup = Fill(root, "ContinuePopup");
     Backdrop(popup.Owner());
     auto& card = Card(popup.Owner(), "Card", Place::Centre({900, 1160}, {0, 80}), tone);
     PopIn(*card.Parent());
+    auto& fit = card.Parent()->AddComponent<OfferCardFit>();
     menu._continuePopup = O(popup);
     Title(card, "Title", "CONTINUE?", Place::Top({760, 110}, 50));
     Text(card, "Info", "Keep fighting with more torpedoes and a repaired hull.", Place::Top({760, 130}, 170), 42);
 
-    // What the offer gives, on a plate of its own in the middle of the card.
-    Plate(card, "Gift", Place::Centre({760, 240}, {0, 135}), 0.7f);
-    auto& plain = Rect(card, "DefaultGroup", Place::Centre({760, 240}, {0, 135}));
+    // What the offer gives, on a plate of its own under the line; the buttons sit at the foot.
+    const Place gift = Place::Top({760, 240}, 325);
+    Plate(card, "Gift", gift, 0.7f);
+    auto& plain = Rect(card, "DefaultGroup", gift);
     Picture(plain.Owner(), "Glow", Art::Circle, Place::Centre({220, 220}, {-90, 0}), {0.2f, 0.5f, 0.9f, 0.3f});
     Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({260, 200}, {-90, 0}));
     Text(plain.Owner(), "Amount", "+5", Place::Centre({220, 130}, {150, 0}), 110, false).SetColor(Palette::Gold);
     menu._defaultGroup.push_back(O(plain));
-    auto& big = Rect(card, "Stage35Group", Place::Centre({760, 240}, {0, 135}));
+    auto& big = Rect(card, "Stage35Group", gift);
     Icon(big.Owner(), "Torpedo", "torpedo", Place::Centre({180, 150}, {-260, 0}));
     Text(big.Owner(), "Amount", "+5", Place::Centre({140, 100}, {-110, 0}), 76, false).SetColor(Palette::Gold);
     Icon(big.Owner(), "Triple", "torpedo_triple", Place::Centre({180, 150}, {90, 0}));
@@ -421,10 +438,11 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     menu._stage35Group.push_back(O(big));
     big.Owner().SetActive(false);
 
-    // The free offer comes alone, so it takes the middle of the space the paid ones share.
-    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 230)));
+    // The free offer comes alone on its shorter card; it is nudged 50 lower as it first shows.
+    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 110)));
     menu._continueCoin =
         R(Button(card, "ContinueCoin", "2000", Place::Bottom({660, 150}, 390), ButtonStyle::Primary, "coin"));
+    fit.paid = O(*menu._continueCoin);
     menu._continueVideo = R(VideoButton(card, "ContinueVideo", "Continue", Place::Bottom({660, 150}, 220)));
     auto& giveUp = Rect(card, "GiveUp", Place::Bottom({660, 130}, 60));
     menu._continueCancel =
