@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Korvane::Content
@@ -41,33 +42,47 @@ public:
         }
         else
         {
+            // The camera sits below the torpedo, so it rocks on a stand tipped towards the camera,
+            // its nose to the right, and shows its back and flank rather than its belly or its nose.
             static constexpr TorpedoLook looks[] = {TorpedoLook::Normal, TorpedoLook::Triple, TorpedoLook::Homing,
                                                     TorpedoLook::Guided};
-            _model = BuildTorpedo(looks[std::clamp(idx, 0, 3)]);
+            _model = SceneObject::Create("TorpedoStand");
             _model->transform.SetPosition({0, 20, 5});
+            _model->transform.SetEulerAngles({-16, 0, 0});
             _model->transform.SetLocalScale({1.8f, 1.8f, 1.8f});
+            _turning = BuildTorpedo(looks[std::clamp(idx, 0, 3)]);
+            _turning->SetParent(_model.Get(), false);
         }
-        _model->transform.SetEulerAngles({0, _yaw, 0});
+        Turn();
     }
 
 protected:
     void OnFrame() override
     {
         _yaw += 30 * Engine::Time::UnscaledDeltaTime();
-        if (_model)
-            _model->transform.SetEulerAngles({0, _yaw, 0});
+        Turn();
     }
     void OnDisable() override { Clear(); }
 
 private:
+    void Turn()
+    {
+        if (_turning)
+            _turning->transform.SetLocalEulerAngles({0, 70 + 30 * std::sin(glm::radians(_yaw)), 0});
+        else if (_model)
+            _model->transform.SetEulerAngles({0, _yaw, 0});
+    }
     void Clear()
     {
         if (_model)
             Destroy(*_model);
         _model = {};
+        _turning = {};
         _shown = -1;
     }
     Ref<SceneObject> _model;
+    // The torpedo on its stand; empty while a ship is shown.
+    Ref<SceneObject> _turning;
     int _shown = -1;
     float _yaw = 135;
 };
