@@ -181,6 +181,11 @@ Image& Picture(SceneObject& parent, const std::string& name, const std::string& 
     return image;
 }
 
+Image& Plate(SceneObject& parent, const std::string& name, const Place& place, float alpha)
+{
+    return Picture(parent, name, Art::Rounded, place, Palette::PlateOf(alpha), true);
+}
+
 SceneObject& Card(SceneObject& parent, const std::string& name, const Place& place, Tone tone)
 {
     // The shadow is drawn first, under the panel, so the card sits on it.
@@ -337,7 +342,7 @@ void SetButtonStyle(Engine::Button& button, ButtonStyle style)
 Label& Stat(SceneObject& parent, const std::string& name, const std::string& icon, const Place& place,
             const std::string& text)
 {
-    auto& pill = Picture(parent, name, Art::Rounded, place, {0.03f, 0.07f, 0.16f, 0.78f}, true);
+    auto& pill = Plate(parent, name, place, 0.78f);
     float side = place.size.y + 12;
     Icon(pill.Owner(), "Icon", icon, Place::At({0, 0.5f}, {side * 0.35f, 0}, {side, side}));
     auto& label = Text(pill.Owner(), "Amount", text,

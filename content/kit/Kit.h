@@ -49,6 +49,12 @@ inline constexpr Color Outline{0.04f, 0.08f, 0.18f, 1};
 inline constexpr Color Countdown{0x30 / 255.0f, 0xfd / 255.0f, 1, 1};
 inline constexpr Color Gold{1.0f, 0.76f, 0.16f, 1};
 inline constexpr Color Dim{0.02f, 0.04f, 0.1f, 0.72f};
+// The dark inset of a card (rows, grooves, amounts, locks); `alpha` says how much of the card
+// shows through it.
+constexpr Color PlateOf(float alpha = 0.85f)
+{
+    return {0.03f, 0.07f, 0.16f, alpha};
+}
 Color PanelOf(Tone tone);
 Color RimOf(Tone tone);
 }
@@ -113,6 +119,8 @@ Label& Countdown(SceneObject& parent, const std::string& name, const Place& plac
 Image& Icon(SceneObject& parent, const std::string& name, const std::string& sprite, const Place& place);
 Image& Picture(SceneObject& parent, const std::string& name, const std::string& sprite, const Place& place,
                Color color = Engine::Colors::White, bool sliced = false);
+// A dark rounded inset inside a card, for a row, a groove or an amount.
+Image& Plate(SceneObject& parent, const std::string& name, const Place& place, float alpha = 0.85f);
 
 // A chunky button; its label (when `text` is not empty) is a child named "Text", its icon "Icon".
 Engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& text, const Place& place,

@@ -96,8 +96,7 @@ Ref<SceneObject> Hint(SceneObject& parent, const std::string& name, const std::s
     auto& hint = Rect(parent, name, at);
     auto& hand = Icon(hint.Owner(), "Hand", "hand", Place::Centre({150, 150}, {30, -70}));
     Bob(hand.Owner(), bob, 0.55f);
-    auto& pill = Picture(hint.Owner(), "Line", Art::Rounded, Place::Centre({640, 110}, textOffset),
-                         {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    auto& pill = Plate(hint.Owner(), "Line", Place::Centre({640, 110}, textOffset));
     Text(pill.Owner(), "Text", line, Place::Centre({600, 90}), 40);
     hint.Owner().SetActive(false);
     return O(hint);
@@ -141,15 +140,13 @@ void BuildTopBar(SceneObject& root, GameplayMenu& menu)
     stage.SetColor(Palette::Gold);
     menu._stageTMP = R(stage);
 
-    auto& kills = Picture(top.Owner(), "TargetRemain", Art::Rounded, Place::At({1, 1}, {-140, -80}, {230, 96}),
-                          {0.03f, 0.07f, 0.16f, 0.78f}, true);
+    auto& kills = Plate(top.Owner(), "TargetRemain", Place::At({1, 1}, {-140, -80}, {230, 96}), 0.78f);
     Icon(kills.Owner(), "Icon", "ship", Place::At({0, 0.5f}, {48, 0}, {84, 84}));
     menu._targetRemainTMP =
         R(Text(kills.Owner(), "TargetRemainTMP", "0/0", Place::Centre({130, 80}, {40, 0}), 46, false));
 
     // The hull bar.
-    auto& hull = Picture(top.Owner(), "Hull", Art::Rounded, Place::At({0.5f, 1}, {0, -140}, {560, 60}),
-                         {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    auto& hull = Plate(top.Owner(), "Hull", Place::At({0.5f, 1}, {0, -140}, {560, 60}));
     auto& fill = Picture(hull.Owner(), "HP", Art::Rounded, Place::Centre({548, 48}), SkinAccent());
     fill.SetType(Engine::ImageType::Filled);
     fill.SetFillMethod(Engine::FillMethod::Horizontal);
@@ -163,7 +160,7 @@ void BuildTopBar(SceneObject& root, GameplayMenu& menu)
     auto& back = strip.Owner().AddComponent<Image>();
     back.SetSprite(Art::Rounded);
     back.SetType(Engine::ImageType::Sliced);
-    back.SetColor({0.03f, 0.07f, 0.16f, 0.7f});
+    back.SetColor(Palette::PlateOf(0.7f));
     back.SetRaycastTarget(false);
     auto& picture = Fill(strip.Owner(), "Strip", 4);
     auto& raw = picture.Owner().AddComponent<Engine::RawImage>();
@@ -215,8 +212,7 @@ void BuildMiddle(SceneObject& root, GameplayMenu& menu, RectTransform& rootRect)
     auto& hits = Fill(root, "HitUi");
     auto& hitUi = hits.Owner().AddComponent<HitUi>();
     auto banner = [&](const std::string& name, const std::string& text, Color colour) {
-        auto& pill = Picture(hits.Owner(), name, Art::Rounded, Place::Centre({520, 110}, {0, 430}),
-                             {0.03f, 0.07f, 0.16f, 0.8f}, true);
+        auto& pill = Plate(hits.Owner(), name, Place::Centre({520, 110}, {0, 430}), 0.8f);
         auto& label = Text(pill.Owner(), "Text", text, Place::Centre({500, 96}), 64);
         label.SetColor(colour);
         auto& punch = pill.Owner().AddComponent<Engine::TweenAnimation>();
@@ -230,8 +226,7 @@ void BuildMiddle(SceneObject& root, GameplayMenu& menu, RectTransform& rootRect)
     auto& health = Rect(hits.Owner(), "HealthUi", Place::Centre({520, 90}, {0, 330}));
     hitUi._healthUi = O(health);
     hitUi._healthBarCanvasGroup = R(health.Owner().AddComponent<Engine::CanvasGroup>());
-    Picture(health.Owner(), "Back", Art::Rounded, Place::Centre({520, 44}, {0, -18}), {0.03f, 0.07f, 0.16f, 0.85f},
-            true);
+    Plate(health.Owner(), "Back", Place::Centre({520, 44}, {0, -18}));
     auto& bar =
         Picture(health.Owner(), "HealthBar", Art::Rounded, Place::Centre({508, 32}, {0, -18}), {1, 0.3f, 0.25f, 1});
     bar.SetType(Engine::ImageType::Filled);
@@ -242,7 +237,7 @@ void BuildMiddle(SceneObject& root, GameplayMenu& menu, RectTransform& rootRect)
     // The zoom gauge down the left side.
     auto& gauge = Rect(root, "Zoom", Place::At({0, 0.5f}, {70, 40}, {70, 560}));
     auto& zoom = gauge.Owner().AddComponent<ZoomUi>();
-    Picture(gauge.Owner(), "Scale", Art::Rounded, Place::Centre({22, 520}), {0.03f, 0.07f, 0.16f, 0.7f}, true);
+    Plate(gauge.Owner(), "Scale", Place::Centre({22, 520}), 0.7f);
     for (int i = 0; i <= 4; ++i)
         Picture(gauge.Owner(), "Tick" + std::to_string(i), Art::Rounded,
                 Place::Centre({i % 2 ? 34.0f : 50.0f, 6}, {0, -240.0f + 120.0f * i}), {1, 1, 1, 0.8f});
@@ -315,8 +310,7 @@ void BuildBottom(SceneObject& root, GameplayMenu& menu)
     menu.WarningAmmo = O(warning);
     warning.Owner().SetActive(false);
 
-    auto& notify = Picture(bottom.Owner(), "NotifyPopup", Art::Rounded, Place::At({0, 0}, {380, 460}, {300, 110}),
-                           {0.03f, 0.07f, 0.16f, 0.9f}, true);
+    auto& notify = Plate(bottom.Owner(), "NotifyPopup", Place::At({0, 0}, {380, 460}, {300, 110}), 0.9f);
     static constexpr std::array<const char*, 5> icons{"torpedo", "torpedo_homing", "torpedo_triple", "torpedo_guided",
                                                       "torpedo_spread"};
     for (int i = 0; i < 5; ++i)
@@ -402,24 +396,41 @@ void BuildPausePopup(SceneObject& root, GameplayMenu& menu, Tone tone)
     popup.Owner().SetActive(false);
 }
 
+// The continue card is as tall as the offer it shows: the free one has a single button under
+// the gift, the paid one three.
+class OfferCardFit : public Component
+{
+public:
+    Ref<SceneObject> paid;
+
+protected:
+    void OnEnable() override
+    {
+        if (auto rect = GetComponent<RectTransform>())
+            rect->SetSizeDelta({rect->SizeDelta().x, paid && paid->ActiveSelf() ? 1160.0f : 855.0f});
+    }
+};
+
 void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
 {
     auto& popup = Fill(root, "ContinuePopup");
     Backdrop(popup.Owner());
     auto& card = Card(popup.Owner(), "Card", Place::Centre({900, 1160}, {0, 80}), tone);
     PopIn(*card.Parent());
+    auto& fit = card.Parent()->AddComponent<OfferCardFit>();
     menu._continuePopup = O(popup);
     Title(card, "Title", "CONTINUE?", Place::Top({760, 110}, 50));
     Text(card, "Info", "Keep fighting with more torpedoes and a repaired hull.", Place::Top({760, 130}, 170), 42);
 
-    // What the offer gives, on a plate of its own in the middle of the card.
-    Picture(card, "Gift", Art::Rounded, Place::Centre({760, 240}, {0, 135}), {0.03f, 0.07f, 0.16f, 0.7f}, true);
-    auto& plain = Rect(card, "DefaultGroup", Place::Centre({760, 240}, {0, 135}));
+    // What the offer gives, on a plate of its own under the line; the buttons sit at the foot.
+    const Place gift = Place::Top({760, 240}, 325);
+    Plate(card, "Gift", gift, 0.7f);
+    auto& plain = Rect(card, "DefaultGroup", gift);
     Picture(plain.Owner(), "Glow", Art::Circle, Place::Centre({220, 220}, {-90, 0}), {0.2f, 0.5f, 0.9f, 0.3f});
     Icon(plain.Owner(), "Torpedo", "torpedo", Place::Centre({260, 200}, {-90, 0}));
     Text(plain.Owner(), "Amount", "+5", Place::Centre({220, 130}, {150, 0}), 110, false).SetColor(Palette::Gold);
     menu._defaultGroup.push_back(O(plain));
-    auto& big = Rect(card, "Stage35Group", Place::Centre({760, 240}, {0, 135}));
+    auto& big = Rect(card, "Stage35Group", gift);
     Icon(big.Owner(), "Torpedo", "torpedo", Place::Centre({180, 150}, {-260, 0}));
     Text(big.Owner(), "Amount", "+5", Place::Centre({140, 100}, {-110, 0}), 76, false).SetColor(Palette::Gold);
     Icon(big.Owner(), "Triple", "torpedo_triple", Place::Centre({180, 150}, {90, 0}));
@@ -427,10 +438,11 @@ void BuildOffer(SceneObject& root, GameplayMenu& menu, Tone tone)
     menu._stage35Group.push_back(O(big));
     big.Owner().SetActive(false);
 
-    // The free offer comes alone, so it takes the middle of the space the paid ones share.
-    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 230)));
+    // The free offer comes alone on its shorter card; it is nudged 50 lower as it first shows.
+    menu._continueFree = R(PrimaryButton(card, "ContinueFree", "Continue for free", Place::Bottom({660, 160}, 110)));
     menu._continueCoin =
         R(Button(card, "ContinueCoin", "2000", Place::Bottom({660, 150}, 390), ButtonStyle::Primary, "coin"));
+    fit.paid = O(*menu._continueCoin);
     menu._continueVideo = R(VideoButton(card, "ContinueVideo", "Continue", Place::Bottom({660, 150}, 220)));
     auto& giveUp = Rect(card, "GiveUp", Place::Bottom({660, 130}, 60));
     menu._continueCancel =
@@ -534,7 +546,7 @@ InteractableButton& FireButton(SceneObject& parent, const std::string& name, con
 Label& Readout(SceneObject& parent, const std::string& name, const std::string& icon, const Place& place,
                const std::string& text)
 {
-    auto& pill = Picture(parent, name, Art::Rounded, place, {0.03f, 0.07f, 0.16f, 0.78f}, true);
+    auto& pill = Plate(parent, name, place, 0.78f);
     Icon(pill.Owner(), "Icon", icon,
          Place::At({0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}));
     return Text(pill.Owner(), name + "TMP", text,
@@ -563,7 +575,7 @@ Ref<SceneObject> BuildGameplayAirDefenseMenu()
 
     // The gun's heat, under the stage label, with the overheat warning above it.
     auto& heatRect = Rect(top.Owner(), "Heat", Place::At({0.5f, 1}, {0, -150}, {600, 48}));
-    Picture(heatRect.Owner(), "Back", Art::Rounded, Place::Centre({600, 48}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    Plate(heatRect.Owner(), "Back", Place::Centre({600, 48}));
     auto& fillArea = Rect(heatRect.Owner(), "FillArea", Place::Centre({584, 34}));
     auto& fill = Picture(fillArea.Owner(), "HeatFill", Art::Rounded, Place::Centre({584, 34}), {1, 0.92f, 0.02f, 1});
     fill.Owner().GetComponent<RectTransform>()->SetSizeDelta({0, 0});
@@ -598,8 +610,7 @@ Ref<SceneObject> BuildGameplayAirDefenseMenu()
     menu->_missileButtonTextTMP = R(word);
     menu->_missileRemainTMP =
         R(Readout(bottom.Owner(), "MissileRemain", "missile", Place::At({1, 0}, {-190, 420}, {250, 84}), "0"));
-    auto& barrel = Picture(bottom.Owner(), "MissileBarrel", Art::Rounded, Place::At({1, 0}, {-190, 345}, {250, 56}),
-                           {0.03f, 0.07f, 0.16f, 0.7f}, true);
+    auto& barrel = Plate(bottom.Owner(), "MissileBarrel", Place::At({1, 0}, {-190, 345}, {250, 56}), 0.7f);
     for (int i = 0; i < 4; ++i)
     {
         auto& slot = Icon(barrel.Owner(), "Slot" + std::to_string(i), "missile",
@@ -632,8 +643,7 @@ Ref<SceneObject> BuildBonusMenu()
     {
         // Three plates that fill the card's width, each with its torpedo large enough to tell apart.
         float x = -272.0f + 272.0f * static_cast<float>(i);
-        auto& tile = Picture(card, std::string("Gift") + std::to_string(i), Art::Rounded,
-                             Place::Centre({248, 330}, {x, -50}), {0.03f, 0.07f, 0.16f, 0.7f}, true);
+        auto& tile = Plate(card, std::string("Gift") + std::to_string(i), Place::Centre({248, 330}, {x, -50}), 0.7f);
         Picture(tile.Owner(), "Glow", Art::Circle, Place::Centre({210, 210}, {0, 40}), {0.2f, 0.5f, 0.9f, 0.3f});
         Icon(tile.Owner(), "Icon", gifts[i].icon, Place::Centre({190, 170}, {0, 40}));
         Text(tile.Owner(), "Amount", gifts[i].amount, Place::Centre({200, 80}, {0, -110}), 64, false)

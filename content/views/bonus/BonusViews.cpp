@@ -18,7 +18,7 @@ using namespace Kit;
 
 // The bottom of every screen belongs to the banner.
 constexpr float Banner = 150;
-constexpr Color Pill{0.03f, 0.07f, 0.16f, 0.8f};
+constexpr Color Pill = Palette::PlateOf(0.8f);
 
 // Nothing of this screen takes a press: the gun and the camera read the pointer themselves.
 void PassThrough(Image& image)

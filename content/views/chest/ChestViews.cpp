@@ -30,7 +30,7 @@ constexpr Color Violet{0.92f, 0.78f, 1.0f, 1};
 
 // Where the chest stands in front of the menus' camera: high in the screen, between the title
 // and the choice cards, turned a little to show its side and tipped to show its lid.
-constexpr Vector3 ChestAt{0, 14.6f, -22};
+constexpr Vector3 ChestAt{0, 14.6f, -20};
 constexpr Vector3 ChestTurn{-16, -24, 0};
 
 // The chest in the world while its screen is open. It turns gently, and steps aside while the
@@ -200,7 +200,7 @@ ChestCard ChestChoice(SceneObject& parent, const std::string& name, const std::s
 void RateRow(SceneObject& list, int row, const char* icon, const std::string& what, const char* chance)
 {
     auto& line = Rect(list, "Row" + std::to_string(row), Place::Top({800, 96}, 10 + 104.0f * row)).Owner();
-    Picture(line, "Plate", "rounded", Place::Centre({800, 92}), {0.03f, 0.07f, 0.16f, 0.55f}, true);
+    Plate(line, "Plate", Place::Centre({800, 92}), 0.55f);
     Icon(line, "Icon", icon, Place::At({0, 0.5f}, {60, 0}, {80, 80}));
     Text(line, "What", what, Place::At({0, 0.5f}, {300, 0}, {360, 80}), 42, false);
     auto& rate = Text(line, "Chance", chance, Place::At({1, 0.5f}, {-130, 0}, {220, 80}), 46, false);
@@ -293,8 +293,7 @@ SceneObject& Pointer(SceneObject& parent, const std::string& name, const std::st
     auto& hand = Icon(bob, "Hand", "hand", Place::Centre({130, 130}, {30, 70}));
     hand.SetRaycastTarget(false);
     // The line sits on a dark plate, so it reads over whatever lies behind it.
-    auto& plate =
-        Picture(bob, "Plate", "rounded", Place::Centre({380, 66}, lineAt), {0.03f, 0.07f, 0.16f, 0.88f}, true);
+    auto& plate = Plate(bob, "Plate", Place::Centre({380, 66}, lineAt), 0.88f);
     auto& text = Text(plate.Owner(), "Line", line, Place::Centre({350, 60}), 36);
     text.SetColor(Palette::Gold);
     auto& motion = bob.AddComponent<Engine::TweenAnimation>();
@@ -315,26 +314,46 @@ Ref<SceneObject> BuildTreasureChest()
     const auto wood = Rgb(0xc0823f), woodDark = Rgb(0x7d4a22), gold = Rgb(0xf2c14e), iron = Rgb(0x3a3f4a);
     auto root = SceneObject::Create("TreasureChest");
 
-    // The body: planks, gold bands round it, iron corners and the lock plate in front (-z).
+    // The body: a dark plinth and rim round the planks, gold bands, iron corners and handles, and
+    // the lock plate with its keyhole in front (-z).
     MeshParts body;
-    body.Add(Engine::MeshBuilder::Box({4.0f, 2.0f, 2.8f}), At(0, 1.0f, 0), wood);
-    body.Add(Engine::MeshBuilder::Box({4.1f, 0.18f, 2.9f}), At(0, 0.09f, 0), woodDark);
-    for (float x : {-1.3f, 1.3f})
-        body.Add(Engine::MeshBuilder::Box({0.32f, 2.04f, 2.86f}), At(x, 1.0f, 0), gold);
+    body.Add(Engine::MeshBuilder::Box({4.0f, 1.9f, 2.8f}), At(0, 1.05f, 0), wood);
+    body.Add(Engine::MeshBuilder::Box({4.24f, 0.24f, 3.04f}), At(0, 0.12f, 0), woodDark);
+    body.Add(Engine::MeshBuilder::Box({4.12f, 0.16f, 2.92f}), At(0, 1.92f, 0), woodDark);
+    for (float x : {-1.25f, 1.25f})
+        body.Add(Engine::MeshBuilder::Box({0.34f, 1.96f, 2.9f}), At(x, 1.02f, 0), gold);
     for (float x : {-2.0f, 2.0f})
+    {
         for (float z : {-1.4f, 1.4f})
-            body.Add(Engine::MeshBuilder::Box({0.22f, 2.06f, 0.22f}), At(x, 1.0f, z), iron);
-    body.Add(Engine::MeshBuilder::Box({0.7f, 0.8f, 0.16f}), At(0, 1.55f, -1.45f), gold);
-    body.Add(Engine::MeshBuilder::Box({0.2f, 0.3f, 0.1f}), At(0, 1.5f, -1.56f), iron);
+            body.Add(Engine::MeshBuilder::Box({0.26f, 1.98f, 0.26f}), At(x, 1.02f, z), iron);
+        body.Add(Engine::MeshBuilder::Box({0.12f, 0.22f, 1.0f}), At(x * 1.05f, 1.3f, 0), iron);
+    }
+    body.Add(Engine::MeshBuilder::Box({0.84f, 0.92f, 0.16f}), At(0, 1.42f, -1.46f), gold);
+    body.Add(Engine::MeshBuilder::Sphere(0.11f, 8, 6), At(0, 1.52f, -1.55f), iron);
+    body.Add(Engine::MeshBuilder::Box({0.12f, 0.3f, 0.06f}), At(0, 1.36f, -1.55f), iron);
     Model(*root, "Body", body.Finish(), PaintMaterial());
 
-    // The lid turns about its back edge; its cover is the drawn part.
+    // The lid turns about its back edge; its cover is the drawn part, a rounded top built up from
+    // three tapering layers, banded like the body, with the hasp hanging over the lock.
     auto lid = Child(*root, "Lid", {0, 2.0f, 1.4f});
     MeshParts cover;
-    cover.Add(Engine::MeshBuilder::TaperedBox({4.0f, 2.8f}, {4.0f, 1.5f}, 0.9f), At(0, 0.45f, -1.4f), wood);
-    for (float x : {-1.3f, 1.3f})
-        cover.Add(Engine::MeshBuilder::TaperedBox({0.32f, 2.86f}, {0.32f, 1.56f}, 0.94f), At(x, 0.47f, -1.4f), gold);
-    cover.Add(Engine::MeshBuilder::Box({0.6f, 0.5f, 0.14f}), At(0, 0.1f, -2.82f), gold);
+    auto arch = [&cover](float x, float width, float grow, const glm::vec4& colour) {
+        const float depths[] = {2.8f, 2.5f, 1.85f, 0.8f};
+        const float heights[] = {0.36f, 0.34f, 0.26f};
+        float y = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            cover.Add(Engine::MeshBuilder::TaperedBox({width, depths[i] + grow}, {width, depths[i + 1] + grow},
+                                                      heights[i] + (i == 2 ? grow * 0.5f : 0.0f)),
+                      At(x, y + heights[i] * 0.5f, -1.4f), colour);
+            y += heights[i];
+        }
+    };
+    arch(0, 4.0f, 0, wood);
+    for (float x : {-1.25f, 1.25f})
+        arch(x, 0.34f, 0.08f, gold);
+    cover.Add(Engine::MeshBuilder::Box({4.12f, 0.14f, 2.92f}), At(0, 0.07f, -1.4f), woodDark);
+    cover.Add(Engine::MeshBuilder::Box({0.52f, 0.6f, 0.12f}), At(0, 0.0f, -2.88f), gold);
     Model(*lid, "Cover", cover.Finish(), PaintMaterial());
 
     // The treasure inside glows once the lid lifts.

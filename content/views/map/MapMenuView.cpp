@@ -4,6 +4,7 @@
 #include "content/kit/Kit.h"
 #include "content/views/Views.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/meta/HomeMenu.h"
@@ -12,6 +13,7 @@
 #include "game/profile/MainManager.h"
 #include "game/profile/UserData.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -69,6 +71,41 @@ void Route(SceneObject& parent, Vector2 from, Vector2 to)
         Picture(parent, "Dot", "circle", Place::At({0.5f, 1}, from + (to - from) * t, {34, 34}), {1, 1, 1, 0.55f});
     }
 }
+
+// Stages fade out as they near either end of the route's window, so that its edge at a bar never
+// slices one in half, whatever the screen's height and wherever the route is scrolled to.
+class RouteEdges : public Component
+{
+public:
+    Ref<SceneObject> content;
+
+protected:
+    void OnFrame() override
+    {
+        auto window = GetComponent<RectTransform>();
+        if (!window || !content)
+            return;
+        const auto edges = window->WorldCorners();
+        const float bottom = std::min(edges[0].y, edges[1].y), top = std::max(edges[0].y, edges[1].y);
+        for (auto& node : content->GetComponentsInChildren<StageItemUi>())
+        {
+            auto rect = node->GetComponent<RectTransform>();
+            if (!rect)
+                continue;
+            const auto corners = rect->WorldCorners();
+            const float low = std::min(corners[0].y, corners[1].y), high = std::max(corners[0].y, corners[1].y);
+            const float size = high - low, middle = (low + high) / 2;
+            if (size <= 0)
+                continue;
+            // Gone while its stars would touch the edge, whole once the node is a node's height in.
+            const float room = std::min(middle - bottom, top - middle) / size;
+            auto group = node->GetComponent<Engine::CanvasGroup>();
+            if (!group)
+                group = Ref<Engine::CanvasGroup>(&node->Owner().AddComponent<Engine::CanvasGroup>());
+            group->SetAlpha(std::clamp((room - 0.72f) / 0.28f, 0.0f, 1.0f));
+        }
+    }
+};
 
 // A block of five stages along the route, its top at its place.
 Ref<SceneObject> BuildBlock()
@@ -130,6 +167,7 @@ Ref<SceneObject> BuildMapMenu()
     content.SetPivot({0.5f, 0});
     content.SetSizeDelta({1080, MapMenu::ContentHeight(0)});
     scroll.SetContent(R(content));
+    window.Owner().AddComponent<RouteEdges>().content = R(content.Owner());
     view->ContentSize = R(content);
     Stage(content.Owner(), "Stage0", Place::At({0.5f, 0}, {RouteX.back(), FootY}, {240, 240}));
     auto pattern = Instantiate(BuildBlock, &content.Owner());

@@ -292,8 +292,7 @@ Ref<SceneObject> BuildLoseMenu()
     Icon(body, "Wreck", foes.icon, Place::Top({340, 250}, 30)).SetColor({0.8f, 0.8f, 0.86f, 1});
     // The captions share one left edge, the figures one right edge, each row on a plate of its own.
     auto row = [&](const char* name, float fromTop) -> SceneObject& {
-        auto& plate =
-            Picture(body, name, "rounded", Place::Top({860, 150}, fromTop), {0.03f, 0.07f, 0.16f, 0.7f}, true);
+        auto& plate = Plate(body, name, Place::Top({860, 150}, fromTop), 0.7f);
         return plate.Owner();
     };
     auto& left = row("Left", 320);
@@ -342,7 +341,7 @@ MainMenu& NavigationBar(SceneObject& root, Tone tone, std::string_view current)
         if (tab.lock)
         {
             auto& lock = Rect(slot, std::string(tab.name) + "Lock", Place::Centre({230, 140})).Owner();
-            Picture(lock, "Plate", "rounded", Place::Centre({230, 140}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+            Plate(lock, "Plate", Place::Centre({230, 140}));
             Icon(lock, "Lock", "lock", Place::Centre({60, 70}, {0, 12}));
             Text(lock, "Caption", tab.text, Place::Bottom({220, 44}, 4), 30).SetColor({1, 1, 1, 0.55f});
             nav.*tab.lock = Ref<SceneObject>(&lock);
@@ -406,7 +405,7 @@ Ref<SceneObject> BuildHomeMenu()
             feature.wire(button, *view);
         Text(button.Owner(), "Caption", feature.text, Place::Bottom({200, 50}, -44), 32);
         auto& lock = Rect(slot, "Locked", Place::Centre({170, 170})).Owner();
-        Picture(lock, "Plate", "circle", Place::Centre({150, 150}, {0, 14}), {0.03f, 0.07f, 0.16f, 0.8f});
+        Picture(lock, "Plate", "circle", Place::Centre({150, 150}, {0, 14}), Palette::PlateOf(0.8f));
         Icon(lock, "Lock", "lock", Place::Centre({70, 80}, {0, 26}));
         Numbered(lock, "OpensAt", "Stage {0}", feature.openAt + 1, Place::Bottom({200, 50}, -44), 32);
         auto& gate = slot.AddComponent<FeatureGate>();

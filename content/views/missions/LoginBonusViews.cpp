@@ -19,7 +19,7 @@ namespace
 constexpr std::array<int, DailyBonusController::MaxDays> Rewards{100, 150, 200, 250, 300, 400, 0};
 
 constexpr Color Tile{0.1f, 0.25f, 0.5f, 1};
-constexpr Color Pill{0.03f, 0.07f, 0.16f, 0.85f};
+constexpr Color Pill = Palette::PlateOf(0.85f);
 
 // "Day {0}" with the day's number, in every language.
 Label& DayCaption(SceneObject& parent, int day, const Place& place)
@@ -81,7 +81,7 @@ DailyBonusItem& Day(SceneObject& grid, int index, const Place& place)
     auto& ahead = Rect(tile.Owner(), "Unlocked", Place::Centre({size.x, size.y - 120}, {0, -10})).Owner();
     // The wide last tile names what waits behind its lock, so that it is not an empty box.
     const float lockX = last ? -200 : 0;
-    Picture(ahead, "Plate", Art::Circle, Place::Centre({130, 130}, {lockX, 0}), {0.03f, 0.07f, 0.16f, 0.7f});
+    Picture(ahead, "Plate", Art::Circle, Place::Centre({130, 130}, {lockX, 0}), Palette::PlateOf(0.7f));
     Icon(ahead, "Lock", "lock", Place::Centre({60, 70}, {lockX, 0}));
     if (last)
         Text(ahead, "Prize", "Grand prize", Place::Centre({420, 90}, {90, 0}), 52).SetColor(Palette::Gold);

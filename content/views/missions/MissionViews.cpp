@@ -15,7 +15,7 @@ using namespace Kit;
 
 namespace
 {
-constexpr Color Groove{0.03f, 0.07f, 0.16f, 0.85f};
+constexpr Color Groove = Palette::PlateOf(0.85f);
 constexpr Color RowPlate{0.05f, 0.12f, 0.26f, 0.95f};
 constexpr Color Done{0.36f, 0.86f, 0.44f, 1};
 

@@ -75,7 +75,7 @@ void Pips(SceneObject& card, int lit)
         bool on = i < lit;
         auto& pip = Picture(row, "Pip" + std::to_string(i), Art::Circle,
                             Place::Centre({64, 64}, {-324.0f + 72.0f * static_cast<float>(i), 0}),
-                            on ? Palette::Gold : Color{0.03f, 0.07f, 0.16f, 0.9f});
+                            on ? Palette::Gold : Palette::PlateOf(0.9f));
         if (on)
             Icon(pip.Owner(), "Flame", "flame", Place::Centre({44, 44}));
     }
@@ -86,9 +86,8 @@ void Torpedoes(SceneObject& card)
     auto& row = Rect(card, "Torpedoes", Place::Top({800, 190}, 215)).Owner();
     for (int i = 0; i < SuperTornadoWarning::Torpedoes; ++i)
     {
-        auto& tile = Picture(row, "Torpedo" + std::to_string(i), Art::Rounded,
-                             Place::Centre({190, 190}, {-210.0f + 210.0f * static_cast<float>(i), 0}),
-                             {0.03f, 0.07f, 0.16f, 0.7f}, true);
+        auto& tile = Plate(row, "Torpedo" + std::to_string(i),
+                           Place::Centre({190, 190}, {-210.0f + 210.0f * static_cast<float>(i), 0}), 0.7f);
         Icon(tile.Owner(), "Icon", "torpedo", Place::Centre({150, 120}, {0, 18}));
         Text(tile.Owner(), "Plus", "+1", Place::Centre({150, 56}, {0, -56}), 44, false).SetColor(Palette::Gold);
     }
@@ -128,7 +127,7 @@ void WireStreakButton(Engine::Button& button, HomeMenu& home)
         gloss->SetActive(false);
 
     // The ring round the button fills towards ten wins.
-    Picture(face, "Track", Art::Ring, Place::Centre({168, 168}), {0.03f, 0.07f, 0.16f, 0.75f});
+    Picture(face, "Track", Art::Ring, Place::Centre({168, 168}), Palette::PlateOf(0.75f));
     auto& ring = Picture(face, "Frame", Art::Ring, Place::Centre({168, 168}), Palette::Gold);
     ring.SetType(Engine::ImageType::Filled);
     ring.SetFillMethod(Engine::FillMethod::Radial360);
@@ -142,8 +141,7 @@ void WireStreakButton(Engine::Button& button, HomeMenu& home)
         if (auto rect = icon->GetComponent<RectTransform>())
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2(0, 20));
     }
-    auto& pill =
-        Picture(face, "Count", Art::Rounded, Place::Centre({124, 52}, {0, -38}), {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    auto& pill = Plate(face, "Count", Place::Centre({124, 52}, {0, -38}));
     pill.SetRaycastTarget(false);
     meter.CountLbl = R(Text(pill.Owner(), "CountLbl", "0/10", Place::Centre({116, 50}), 30, false));
     meter.CountLbl->SetColor(Palette::Gold);
@@ -154,8 +152,7 @@ void WireStreakButton(Engine::Button& button, HomeMenu& home)
     hand.Owner().transform.SetLocalEulerAngles({0, 0, -70});
     hand.SetRaycastTarget(false);
     Loop(hand.Owner(), Engine::TweenKind::LocalMove, {-30, 0, 0}, 0.55f);
-    auto& line = Picture(tutorial, "Line", Art::Rounded, Place::Centre({520, 100}, {-430, -150}),
-                         {0.03f, 0.07f, 0.16f, 0.88f}, true);
+    auto& line = Plate(tutorial, "Line", Place::Centre({520, 100}, {-430, -150}), 0.88f);
     line.SetRaycastTarget(false);
     Text(line.Owner(), "Text", "Win streak: tap to see", Place::Centre({490, 84}), 38);
     tutorial.SetActive(false);

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Korvane::Content
@@ -41,33 +42,47 @@ public:
         }
         else
         {
+            // The camera sits below the torpedo, so it rocks on a stand tipped towards the camera,
+            // its nose to the right, and shows its back and flank rather than its belly or its nose.
             static constexpr TorpedoLook looks[] = {TorpedoLook::Normal, TorpedoLook::Triple, TorpedoLook::Homing,
                                                     TorpedoLook::Guided};
-            _model = BuildTorpedo(looks[std::clamp(idx, 0, 3)]);
+            _model = SceneObject::Create("TorpedoStand");
             _model->transform.SetPosition({0, 20, 5});
+            _model->transform.SetEulerAngles({-16, 0, 0});
             _model->transform.SetLocalScale({1.8f, 1.8f, 1.8f});
+            _turning = BuildTorpedo(looks[std::clamp(idx, 0, 3)]);
+            _turning->SetParent(_model.Get(), false);
         }
-        _model->transform.SetEulerAngles({0, _yaw, 0});
+        Turn();
     }
 
 protected:
     void OnFrame() override
     {
         _yaw += 30 * Engine::Time::UnscaledDeltaTime();
-        if (_model)
-            _model->transform.SetEulerAngles({0, _yaw, 0});
+        Turn();
     }
     void OnDisable() override { Clear(); }
 
 private:
+    void Turn()
+    {
+        if (_turning)
+            _turning->transform.SetLocalEulerAngles({0, 70 + 30 * std::sin(glm::radians(_yaw)), 0});
+        else if (_model)
+            _model->transform.SetEulerAngles({0, _yaw, 0});
+    }
     void Clear()
     {
         if (_model)
             Destroy(*_model);
         _model = {};
+        _turning = {};
         _shown = -1;
     }
     Ref<SceneObject> _model;
+    // The torpedo on its stand; empty while a ship is shown.
+    Ref<SceneObject> _turning;
     int _shown = -1;
     float _yaw = 135;
 };
@@ -80,7 +95,7 @@ Ref<SceneObject> O(SceneObject& object)
 // A level bar: a dark groove and a fill. With `sub`, a paler bar behind it shows the next level.
 Engine::Slider& Bar(SceneObject& parent, const std::string& name, const Place& place, Color fill)
 {
-    auto& groove = Picture(parent, name, "rounded", place, {0.03f, 0.07f, 0.16f, 0.85f}, true);
+    auto& groove = Plate(parent, name, place);
     auto& area = Fill(groove.Owner(), "FillArea", 6);
     auto& bar = Picture(area.Owner(), "Fill", "rounded", Place::Centre({10, 10}), fill, true);
     bar.RectTransform().StretchOverParent();
@@ -299,8 +314,7 @@ Ref<SceneObject> BuildAmmoMenu()
         arrow.SetRaycastTarget(false);
         arrow.Owner().SetActive(false);
         auto& lock = Rect(button.Owner(), "LockFrame", Place::Centre({240, 240})).Owner();
-        Picture(lock, "Plate", "rounded", Place::Centre({228, 228}), {0.03f, 0.07f, 0.16f, 0.85f}, true)
-            .SetRaycastTarget(false);
+        Plate(lock, "Plate", Place::Centre({228, 228})).SetRaycastTarget(false);
         Icon(lock, "Lock", "lock", Place::Centre({80, 90}, {0, 10})).SetRaycastTarget(false);
         lock.SetActive(false);
         if (!ship)

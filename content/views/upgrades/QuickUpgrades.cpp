@@ -96,7 +96,7 @@ void BuildQuickUpgrades(SceneObject& group, HomeMenu& menu)
         // A special torpedo's upgrade opens once the stage that brings the kind has been won, so the
         // padlock names the stage after it; until then it covers the item.
         auto& lock = Rect(card, "Locked", Place::Centre({245, 220})).Owner();
-        Picture(lock, "Plate", "rounded", Place::Centre({235, 210}), {0.03f, 0.07f, 0.16f, 0.88f}, true);
+        Plate(lock, "Plate", Place::Centre({235, 210}), 0.88f);
         Icon(lock, "Lock", "lock", Place::Centre({70, 80}, {0, 30}));
         std::string opens = Say("Stage {0}");
         opens.replace(opens.find("{0}"), 3, std::to_string(UserData::GetUnlockAmmoLevel() + 2));
