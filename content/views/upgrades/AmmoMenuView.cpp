@@ -52,6 +52,9 @@ public:
             _model->transform.SetLocalScale({1.8f, 1.8f, 1.8f});
             _turning = BuildTorpedo(looks[std::clamp(idx, 0, 3)]);
             _turning->SetParent(_model.Get(), false);
+            // Out of the water it raises no bubbles.
+            for (auto& bubbles : _turning->GetComponentsInChildren<Engine::ParticleSystem>())
+                bubbles->Owner().SetActive(false);
         }
         Turn();
     }
