@@ -323,6 +323,10 @@ int Soak(const std::filesystem::path& folder, int stages)
     game.Run("wait 1");
     game.Run("tap AcceptButton");
     game.Run("wait 4");
+    // The tutorial starts by itself; it is played, not left running under the home screen.
+    game.Run("autoplay");
+    game.Run("wait 3");
+    game.Home();
     json figures = json::object();
     int wins = 0, played = 0;
     for (int stage = 1; stage <= stages; ++stage)
@@ -336,7 +340,8 @@ int Soak(const std::filesystem::path& folder, int stages)
         {
             ++played;
             auto result = game.Run("autoplay").value("result", "");
-            if (result == "offer")
+            // Every continue is declined, the free one and then the paid one, until the stage is lost.
+            for (int offer = 0; result == "offer" && offer < 3 && !game.Showing("LoseMenu"); ++offer)
             {
                 game.Run("tap ContinuePopup/ContinueCancel");
                 game.Run("wait 2");
