@@ -131,6 +131,7 @@ struct Driver::Pimpl
 {
     // Counting while the bot plays.
     std::unique_ptr<ShotTally> tally;
+    double autoplayStarted = 0;
     std::unique_ptr<Host::OffscreenGl> gl;
     std::unique_ptr<Host::GlRenderer> renderer;
     Engine::DrawList list;
@@ -453,6 +454,15 @@ const char* Outcome()
         return "offer";
     return nullptr;
 }
+
+// The longest the bot plays one stage, in seconds of the stage's clock.
+constexpr double AutoplayLimit = 600;
+
+// A stage type's bot answers how its stage ended; the dispatcher adds the time and the shots.
+json Ended(const char* result)
+{
+    return {{"ok", true}, {"result", result}};
+}
 }
 
 std::optional<Driver::Turn> Driver::DragView(Korvane::CameraController& rig, float x, float y, float dx, float dy,
@@ -498,6 +508,7 @@ json Driver::Autoplay(bool turn, bool miss)
     auto level = manager->LevelController();
     _pimpl->tally = std::make_unique<ShotTally>();
     _pimpl->tally->miss = miss;
+    _pimpl->autoplayStarted = Engine::Time::RealtimeSinceStartup();
     json answer;
     if (level && level->GameType() == Korvane::LevelController::GamePlayType::AirDefense)
         answer = AutoplayAirDefense(turn);
@@ -509,6 +520,7 @@ json Driver::Autoplay(bool turn, bool miss)
         answer = AutoplayTorpedo(turn);
     if (answer.value("ok", false))
     {
+        answer["seconds"] = AutoplaySeconds();
         answer["shots"] = _pimpl->tally->shots.size();
         answer["hits"] = _pimpl->tally->Hits();
     }
@@ -516,13 +528,14 @@ json Driver::Autoplay(bool turn, bool miss)
     return answer;
 }
 
+double Driver::AutoplaySeconds() const
+{
+    return Engine::Time::RealtimeSinceStartup() - _pimpl->autoplayStarted;
+}
+
 json Driver::AutoplayTorpedo(bool turn)
 {
-    constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
-    double started = Engine::Time::RealtimeSinceStartup();
-    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
-    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
     // Degrees of turn a pixel of drag gives, learnt from each drag.
     float gain = 0.08f;
     bool zoomed = false;
@@ -536,13 +549,13 @@ json Driver::AutoplayTorpedo(bool turn)
         if (damage <= 0)
             return false;
         auto& arrivals = running[enemy];
-        auto ahead = std::count_if(arrivals.begin(), arrivals.end(), [&](double at) { return at > seconds(); });
+        auto ahead = std::count_if(arrivals.begin(), arrivals.end(), [&](double at) { return at > AutoplaySeconds(); });
         return static_cast<int>(ahead) * damage >= enemy->CurHealth();
     };
-    while (seconds() < limit && _host.Running())
+    while (AutoplaySeconds() < AutoplayLimit && _host.Running())
     {
         if (auto outcome = Outcome())
-            return answer(outcome);
+            return Ended(outcome);
         auto manager = Korvane::GameManager::I();
         auto rig = manager ? manager->CameraController() : nullptr;
         auto level = manager ? manager->LevelController() : nullptr;
@@ -662,20 +675,17 @@ json Driver::AutoplayTorpedo(bool turn)
         if (player->ReloadTimer() > 0)
         {
             if (!tally.NextIsWide())
-                running[target].push_back(seconds() + range / 70.0f + 1.5f);
+                running[target].push_back(AutoplaySeconds() + range / 70.0f + 1.5f);
             tally.Fired(range / 70.0f + 3.0f);
         }
         _host.RunSeconds(0.3);
     }
-    return answer("timeout");
+    return Ended("timeout");
 }
 
 json Driver::AutoplayAirDefense(bool turn)
 {
-    constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
-    double started = Engine::Time::RealtimeSinceStartup();
-    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
     // One thumb stays on the sky and follows the aircraft (a finger down fires the gun too, and
     // heats it); the gun is also held on J near its aircraft, and missiles go on K. An overheated
     // gun lifts the finger until it has cooled.
@@ -694,7 +704,7 @@ json Driver::AutoplayAirDefense(bool turn)
     auto answer = [&](const char* result) {
         holdGun(false);
         lift();
-        return json{{"ok", true}, {"result", result}, {"seconds", seconds()}};
+        return Ended(result);
     };
     // Degrees of turn and of tilt that a pixel of drag gives, learnt as the finger moves; the
     // tilt's sign is learnt too.
@@ -711,7 +721,7 @@ json Driver::AutoplayAirDefense(bool turn)
     auto& tally = *_pimpl->tally;
     double burstEnds = 0;
     bool wide = false;
-    while (seconds() < limit && _host.Running())
+    while (AutoplaySeconds() < AutoplayLimit && _host.Running())
     {
         if (auto outcome = Outcome())
             return answer(outcome);
@@ -758,11 +768,11 @@ json Driver::AutoplayAirDefense(bool turn)
         auto aim = after + (after - now) / step * (glm::distance(after, muzzle) / speed + step);
         if (gun && gun->Firing())
         {
-            if (seconds() >= burstEnds)
+            if (AutoplaySeconds() >= burstEnds)
             {
                 wide = tally.NextIsWide();
                 tally.Fired(1.0 + glm::distance(aim, muzzle) / speed + 0.2);
-                burstEnds = seconds() + 1.0;
+                burstEnds = AutoplaySeconds() + 1.0;
             }
         }
         else
@@ -846,7 +856,7 @@ json Driver::AutoplayAirDefense(bool turn)
         // On target: a missile now and then while there are some.
         auto missiles = controller->MissleLauncher();
         if (onTarget && !(wide && burstEnds > 0) && !tally.NextIsWide() && missiles && missiles->RemainMissile() > 0 &&
-            seconds() - lastMissile > 2)
+            AutoplaySeconds() - lastMissile > 2)
         {
             int before = missiles->RemainMissile();
             Key("K", true);
@@ -854,7 +864,7 @@ json Driver::AutoplayAirDefense(bool turn)
             Key("K", false);
             if (missiles->RemainMissile() < before)
                 tally.Fired(range / missiles->missileSpeed + 2.0f);
-            lastMissile = seconds();
+            lastMissile = AutoplaySeconds();
         }
     }
     return answer("timeout");
@@ -862,19 +872,13 @@ json Driver::AutoplayAirDefense(bool turn)
 
 json Driver::AutoplayBonus(bool turn)
 {
-    constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
-    double started = Engine::Time::RealtimeSinceStartup();
-    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
-    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
     // Degrees of turn and of tilt a pixel of drag gives, learnt from each drag.
     float yawGain = 0.08f, pitchGain = 0.08f;
-    while (seconds() < limit && _host.Running())
+    while (AutoplaySeconds() < AutoplayLimit && _host.Running())
     {
-        if (ViewOpen("WinMenu"))
-            return answer("win");
-        if (ViewOpen("LoseMenu"))
-            return answer("lose");
+        if (auto outcome = Outcome())
+            return Ended(outcome);
         auto manager = Korvane::GameManager::I();
         auto rig = manager ? manager->CameraController() : nullptr;
         auto level = manager ? manager->LevelController() : nullptr;
@@ -937,27 +941,19 @@ json Driver::AutoplayBonus(bool turn)
         Pointer("up", width / 2, height * 0.5f);
         _host.RunSeconds(0.3);
     }
-    return answer("timeout");
+    return Ended("timeout");
 }
 
 json Driver::AutoplaySubmarine(bool turn)
 {
-    constexpr double limit = 600;
     float width = static_cast<float>(_host.Options().width), height = static_cast<float>(_host.Options().height);
-    double started = Engine::Time::RealtimeSinceStartup();
-    auto seconds = [&] { return Engine::Time::RealtimeSinceStartup() - started; };
-    auto answer = [&](const char* result) { return json{{"ok", true}, {"result", result}, {"seconds", seconds()}}; };
     // Degrees of turn and of tilt a pixel of drag gives, learnt from each drag.
     float yawGain = 0.08f, pitchGain = 0.04f;
     Korvane::EnemyController* target = nullptr;
-    while (seconds() < limit && _host.Running())
+    while (AutoplaySeconds() < AutoplayLimit && _host.Running())
     {
-        if (ViewOpen("WinMenu"))
-            return answer("win");
-        if (ViewOpen("LoseMenu"))
-            return answer("lose");
-        if (OfferShown())
-            return answer("offer");
+        if (auto outcome = Outcome())
+            return Ended(outcome);
         auto manager = Korvane::GameManager::I();
         auto rig = manager ? manager->CameraController() : nullptr;
         auto level = manager ? manager->LevelController() : nullptr;
@@ -1048,7 +1044,7 @@ json Driver::AutoplaySubmarine(bool turn)
             tally.Fired(travel + 3.0f);
         _host.RunSeconds(0.3);
     }
-    return answer("timeout");
+    return Ended("timeout");
 }
 
 json Driver::Run(const std::vector<std::string>& words)

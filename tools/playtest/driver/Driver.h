@@ -45,6 +45,8 @@ private:
     // camera and fires wherever it happens to point, which shows what aiming is worth; one that
     // misses throws every fourth shot wide on purpose. It answers with its shots and hits.
     nlohmann::json Autoplay(bool turn, bool miss);
+    // Seconds on the stage's clock since the bot began.
+    double AutoplaySeconds() const;
     nlohmann::json AutoplayTorpedo(bool turn);
     nlohmann::json AutoplayAirDefense(bool turn);
     // The bonus stage's gallery: aim at a coin by dragging, then fire a short burst by holding.
