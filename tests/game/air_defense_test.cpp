@@ -45,22 +45,6 @@ protected:
         UIManager::I()->IsSpecificViewShown("GameplayAirDefenseMenu", view);
         return dynamic_cast<GameplayAirDefenseMenu*>(view);
     }
-    void PlayStage(int index)
-    {
-        UIManager::I()->CloseAll("HomeMenu", true);
-        UIManager::I()->Close("GameplayMenu", true);
-        UserData::I()->SetLevelMax(index);
-        UserData::I()->SetLevelIndex(index);
-        UIManager::I()->Open("HomeMenu");
-        Run("wait 0.5");
-        Run("tap PlayButton");
-        Run("wait 3");
-    }
-    void Shot(const std::string& name)
-    {
-        if (auto shots = std::getenv("KORVANE_SHOTS"))
-            Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
-    }
 };
 }
 
@@ -293,15 +277,7 @@ TEST_F(AirDefense, TheGunButtonAddsAShotAndHoldsOffThePinchAndTheCountdownStopsW
 
 namespace
 {
-class AirDefenseJa : public AirDefense
-{
-protected:
-    void SetUp() override
-    {
-        language = "ja";
-        AirDefense::SetUp();
-    }
-};
+using AirDefenseJa = Testing::InJapanese<AirDefense>;
 }
 
 TEST_F(AirDefenseJa, TheMissileButtonSpeaksThePlayersLanguage)

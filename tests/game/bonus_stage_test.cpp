@@ -35,17 +35,6 @@ class BonusStage : public Testing::StageGame
 {
 protected:
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
-    void PlayStage(int index)
-    {
-        UIManager::I()->CloseAll("HomeMenu", true);
-        UIManager::I()->Close("GameplayMenu", true);
-        UserData::I()->SetLevelMax(index);
-        UserData::I()->SetLevelIndex(index);
-        UIManager::I()->Open("HomeMenu");
-        Run("wait 0.5");
-        Run("tap PlayButton");
-        Run("wait 3");
-    }
     static PlayerControllerBonus* Rules()
     {
         auto level = GameManager::I()->LevelController();
@@ -63,22 +52,9 @@ protected:
         return level->TotalEnemyCount() - level->EnemyRemainCount();
     }
     void SweepToTheEnd(int capacity, float clock);
-    void Shot(const std::string& name)
-    {
-        if (auto shots = std::getenv("KORVANE_SHOTS"))
-            Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
-    }
 };
 
-class BonusStageJa : public BonusStage
-{
-protected:
-    void SetUp() override
-    {
-        language = "ja";
-        BonusStage::SetUp();
-    }
-};
+using BonusStageJa = Testing::InJapanese<BonusStage>;
 }
 
 TEST_F(BonusStage, TheStageStartsOnTheRigUnderItsOwnRulesAndIsWonByPointerAndPaid)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -84,12 +85,44 @@ protected:
         Marrowkit::UIManager::I()->IsSpecificViewShown(identifier, view);
         return dynamic_cast<T*>(view);
     }
+    // Starts the stage at level index `index` by the home screen's Play button, as a profile that
+    // far on would, and lets it run `settle` seconds.
+    void PlayStage(int index, double settle = 3)
+    {
+        auto* views = Marrowkit::UIManager::I().Get();
+        views->CloseAll("HomeMenu", true);
+        views->Close("GameplayMenu", true);
+        Korvane::UserData::I()->SetLevelMax(index);
+        Korvane::UserData::I()->SetLevelIndex(index);
+        views->Open("HomeMenu");
+        Run("wait 0.5");
+        Run("tap PlayButton");
+        Run("wait " + std::to_string(settle));
+    }
+    // Writes the picture `prefix` + `name` + the language when KORVANE_SHOTS names a folder.
+    void Shot(const std::string& name, const std::string& prefix = "")
+    {
+        if (auto shots = std::getenv("KORVANE_SHOTS"))
+            Run("shot " + std::string(shots) + "/" + prefix + name + "-" + language + ".png");
+    }
 
     // Set before SetUp to play in another language, or to start on another day.
     std::string language = "en";
     std::string now = Host::HeadlessOptions().now;
     std::filesystem::path folder;
     std::unique_ptr<Playtest::Driver> driver;
+};
+
+// Any of these fixtures on a device set to Japanese.
+template <class Fixture>
+class InJapanese : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        this->language = "ja";
+        Fixture::SetUp();
+    }
 };
 
 // A fresh game whose stages are played to their end: the player tops the week's board, so no climb

@@ -60,11 +60,6 @@ protected:
         Run("wait 1");
         Run("wait 3");
     }
-    void Shot(const std::string& name)
-    {
-        if (auto shots = std::getenv("KORVANE_SHOTS"))
-            Run("shot " + std::string(shots) + "/island-" + name + "-" + language + ".png");
-    }
     static bool Shown(const char* identifier) { return UIManager::I()->IsSpecificViewShown(identifier); }
     static IslandQuestMenu* Menu() { return View<IslandQuestMenu>("IslandQuestMenu"); }
     static IslandQuestController* Entry() { return IslandQuestController::Existing().Get(); }
@@ -185,14 +180,14 @@ TEST_F(IslandQuest, TheEntryIsLockedBelowItsLevelAndShowsItsPointerOnceAndA24Hou
     Home();
     EXPECT_TRUE(Active(Entry()->Tutorial)) << "the first unlocked visit points at the entry";
     EXPECT_EQ(UserData::GetTutorialQuest(), 1);
-    Shot("home");
+    Shot("home", "island-");
     Run("tap IslandButton");
     Run("wait 0.5");
     EXPECT_FALSE(Active(Entry()->Tutorial));
     EXPECT_TRUE(Entry()->Owner().Child(0).ActiveSelf()) << "the intro";
     EXPECT_NEAR(HoursLeft(), 24, 0.01);
     EXPECT_EQ(Entry()->LblTimer.front()->Text(), "23:59:59");
-    Shot("intro");
+    Shot("intro", "island-");
     Run("tap IslandQuestController/Intro/BtnClose");
     Run("wait 0.2");
     EXPECT_FALSE(Entry()->Owner().Child(0).ActiveSelf());
@@ -216,11 +211,11 @@ TEST_F(IslandQuest, AWonRunHopsIslandByIslandKeepsItsStateOverARestartAndPaysIts
     // The first visit's three pages, then a tap closes them.
     EXPECT_TRUE(Active(Menu()->Tutorial));
     Run("wait 1");
-    Shot("tutorial");
+    Shot("tutorial", "island-");
     Run("wait 8");
     Run("tap IslandQuestMenu/Tutorial/Backdrop");
     EXPECT_FALSE(Active(Menu()->Tutorial));
-    Shot("start");
+    Shot("start", "island-");
     Run("tap BtnClosePlay");
     Run("wait 0.5");
     EXPECT_TRUE(Shown("HomeMenu"));
@@ -249,7 +244,7 @@ TEST_F(IslandQuest, AWonRunHopsIslandByIslandKeepsItsStateOverARestartAndPaysIts
             EXPECT_EQ(menu->LblCount->Text(), std::to_string(Entrants()) + "/100");
             EXPECT_FALSE(menu->Action());
             if (island == 1)
-                Shot("hop");
+                Shot("hop", "island-");
             entrants = Entrants();
             Run("tap IslandQuestMenu/BtnClosePlay");
             Run("wait 0.5");
@@ -268,7 +263,7 @@ TEST_F(IslandQuest, AWonRunHopsIslandByIslandKeepsItsStateOverARestartAndPaysIts
                   "You and " + std::to_string(Entrants() - 1) + " other captains made it!");
         EXPECT_TRUE(Active(menu->RemaingingPlayer[static_cast<std::size_t>(Entrants() - 5)]));
         Run("wait 1");
-        Shot("win");
+        Shot("win", "island-");
         const int cash = UserData::I()->Cash();
         Run("tap BtnCloseWin");
         Run("tap BtnCloseWin");
@@ -280,7 +275,7 @@ TEST_F(IslandQuest, AWonRunHopsIslandByIslandKeepsItsStateOverARestartAndPaysIts
     Run("tap IslandButton");
     Run("wait 0.5");
     EXPECT_TRUE(Active(Entry()->WinUI));
-    Shot("entry-won");
+    Shot("entry-won", "island-");
     Run("away 10801");
     Run("wait 0.2");
     EXPECT_FALSE(Active(Entry()->WinUI));
@@ -313,7 +308,7 @@ TEST_F(IslandQuest, ALostStageEndsTheRunWithNoHopAndANewQuestOpensAfterThreeHour
     Run("wait 3");
     EXPECT_EQ(UserData::GetIslandQuestIndex(), 0) << "no hop after a loss";
     EXPECT_EQ(Entrants(), 100);
-    Shot("lost");
+    Shot("lost", "island-");
     Run("tap 270 300");
     Run("wait 0.5");
     ASSERT_TRUE(Shown("HomeMenu"));
@@ -324,7 +319,7 @@ TEST_F(IslandQuest, ALostStageEndsTheRunWithNoHopAndANewQuestOpensAfterThreeHour
     Run("wait 0.5");
     EXPECT_TRUE(Active(Entry()->FailUI));
     EXPECT_NEAR(HoursLeft(), 3, 0.01);
-    Shot("entry-lost");
+    Shot("entry-lost", "island-");
     Run("away 10801");
     Run("wait 0.2");
     EXPECT_FALSE(Active(Entry()->FailUI));
@@ -397,7 +392,7 @@ TEST_F(IslandQuest, ATimedOutRunFailsAtTheEntryAndOnTheIslandScreen)
     EXPECT_FALSE(Active(Menu()->PlayUI));
     EXPECT_EQ(UserData::GetIslandQuestStatus(), 0);
     EXPECT_NEAR(HoursLeft(), 3, 0.01);
-    Shot("timed-out");
+    Shot("timed-out", "island-");
     Run("tap CloseFail");
     Run("wait 0.5");
     EXPECT_TRUE(Shown("HomeMenu"));
@@ -575,55 +570,55 @@ TEST_F(IslandQuest, Pictures)
         UserData::I()->SetLevelMax(UserData::ISLAND_QUEST_LEVEL);
         UserData::I()->SetLevelIndex(UserData::ISLAND_QUEST_LEVEL);
         Home();
-        Shot("pic-home");
+        Shot("pic-home", "island-");
         Run("tap IslandButton");
         Run("wait 0.5");
-        Shot("pic-intro");
+        Shot("pic-intro", "island-");
         Run("tap BtnStart");
         Run("wait 1");
-        Shot("pic-matching");
+        Shot("pic-matching", "island-");
         Run("wait 1.5");
-        Shot("pic-matched");
+        Shot("pic-matched", "island-");
         Run("tap BtnContinue");
         Run("wait 1");
-        Shot("pic-tutorial");
+        Shot("pic-tutorial", "island-");
         Run("wait 3");
         Run("tap 270 900");
         Run("tap IslandQuestMenu/Board/2");
         Run("wait 0.3");
-        Shot("pic-island-tip");
+        Shot("pic-island-tip", "island-");
         Run("tap BtnInfo");
         Run("wait 0.5");
-        Shot("pic-info");
+        Shot("pic-info", "island-");
         Run("tap BtnGotIt");
         Run("wait 2.5");
         BackFromAWin(1, 85);
         Run("wait 1.7");
-        Shot("pic-hop");
+        Shot("pic-hop", "island-");
         Run("wait 5");
-        Shot("pic-hopped");
+        Shot("pic-hopped", "island-");
         BackFromAWin(6, 22);
         Run("wait 7");
-        Shot("pic-win");
+        Shot("pic-win", "island-");
         Run("tap BtnCloseWin");
         Run("wait 0.4");
-        Shot("pic-collect");
+        Shot("pic-collect", "island-");
         Run("wait 3");
         Run("tap IslandButton");
         Run("wait 0.5");
-        Shot("pic-entry-won");
+        Shot("pic-entry-won", "island-");
         UserData::SetIslandQuestStatus(3);
         Home();
         Run("tap IslandButton");
         Run("wait 0.5");
-        Shot("pic-entry-lost");
+        Shot("pic-entry-lost", "island-");
         UserData::SetIslandQuestStatus(3);
         UserData::ShowIsland = true;
         UIManager::I()->CloseAll("HomeMenu", true);
         UIManager::I()->Open("IslandQuestMenu");
         MainManager::I()->ShowIsland();
         Run("wait 1.5");
-        Shot("pic-lost");
+        Shot("pic-lost", "island-");
     }
 }
 }

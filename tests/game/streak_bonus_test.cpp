@@ -89,22 +89,9 @@ protected:
     int NormalTorpedoes() { return Run("state")["stage"]["slots"][0].get<int>(); }
     // What the loadout put into the normal slot.
     static int Loaded() { return UserData::TornadoNumber + UserData::I()->NormalAmmo(); }
-    void Shot(const std::string& name)
-    {
-        if (auto shots = std::getenv("KORVANE_SHOTS"))
-            Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
-    }
 };
 
-class StreakBonusJa : public StreakBonus
-{
-protected:
-    void SetUp() override
-    {
-        language = "ja";
-        StreakBonus::SetUp();
-    }
-};
+using StreakBonusJa = Testing::InJapanese<StreakBonus>;
 }
 
 TEST_F(StreakBonus, AStreakCarriedFromNineEarnsThreeTorpedoesKeepsThemOverARestartAndIsLost)

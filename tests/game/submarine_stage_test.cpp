@@ -53,35 +53,10 @@ protected:
         return dynamic_cast<GameplaySubmarineMenu*>(view);
     }
     // Opens the stage from home; `dive` leaves it in the dive, else it waits for Playing.
-    void PlayStage(int index, bool dive = false)
-    {
-        UIManager::I()->CloseAll("HomeMenu", true);
-        UIManager::I()->Close("GameplayMenu", true);
-        UserData::I()->SetLevelMax(index);
-        UserData::I()->SetLevelIndex(index);
-        UIManager::I()->Open("HomeMenu");
-        Run("wait 0.5");
-        Run("tap PlayButton");
-        Run("wait 0.5");
-        if (!dive)
-            Run("wait 4.5");
-    }
-    void Shot(const std::string& name)
-    {
-        if (auto shots = std::getenv("KORVANE_SHOTS"))
-            Run("shot " + std::string(shots) + "/" + name + "-" + language + ".png");
-    }
+    void PlayStage(int index, bool dive = false) { StageGame::PlayStage(index, dive ? 0.5 : 5); }
 };
 
-class SubmarineJa : public Submarine
-{
-protected:
-    void SetUp() override
-    {
-        language = "ja";
-        Submarine::SetUp();
-    }
-};
+using SubmarineJa = Testing::InJapanese<Submarine>;
 }
 
 TEST_F(Submarine, TheStageDivesThenIsWonByTorpedoesFromTheFireButtonAndPays)
