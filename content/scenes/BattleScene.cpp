@@ -32,10 +32,7 @@
 
 namespace Korvane::Content
 {
-namespace
-{
-// The world's three skies as the stage manager takes them, in the stages' order.
-std::array<std::shared_ptr<const Korvane::SkyLook>, 3> StageSkies()
+std::array<std::shared_ptr<const Korvane::SkyLook>, 3> ManagerSkies(const SkyView& view)
 {
     std::array<std::shared_ptr<const Korvane::SkyLook>, 3> skies;
     for (std::size_t i = 0; i < skies.size(); ++i)
@@ -45,15 +42,19 @@ std::array<std::shared_ptr<const Korvane::SkyLook>, 3> StageSkies()
         made->sky = look.sky;
         made->ambient = look.ambient;
         made->sea = look.sea;
-        made->fogStart = look.fogStart;
-        made->fogEnd = look.fogEnd;
+        made->fogStart = view.fogStart >= 0 ? view.fogStart : look.fogStart;
+        made->fogEnd = view.fogEnd >= 0 ? view.fogEnd : look.fogEnd;
         made->sun.colour = look.sunColour;
         made->sun.intensity = look.sunIntensity;
-        made->sun.direction = Space::Euler(look.sunElevation, look.sunYaw + 180.0f, 0.0f) * Space::Forward;
+        made->sun.direction =
+            Space::Euler(std::max(look.sunElevation, view.lowestSun), look.sunYaw + 180.0f, 0.0f) * Space::Forward;
         skies[i] = made;
     }
     return skies;
 }
+
+namespace
+{
 
 Ref<SceneObject> Explosion()
 {
@@ -243,7 +244,7 @@ void BuildBattleScene()
         point->transform.SetLocalPosition(at);
         stage.HitTrigger.push_back(point);
     }
-    stage.SkyMats = StageSkies();
+    stage.SkyMats = ManagerSkies();
     stage._levelRorationAsset = LevelRotation();
     stage._playerController = Ref<PlayerController>(&torpedoes);
     stage._airDefenseController = airDefense;

@@ -1,5 +1,6 @@
 #include "content/scenes/IslandScene.h"
 
+#include "content/scenes/Scenes.h"
 #include "content/world/Scenery.h"
 #include "content/world/SkyLook.h"
 #include "engine/render/Camera.h"
@@ -67,26 +68,6 @@ Vector3 WorldOf(Vector2 canvas)
     return Centre + Vector3(canvas.x / UnitsPerMetre, 0, canvas.y / (UnitsPerMetre * up));
 }
 
-std::array<std::shared_ptr<const Korvane::SkyLook>, 3> Skies()
-{
-    std::array<std::shared_ptr<const Korvane::SkyLook>, 3> skies;
-    for (std::size_t i = 0; i < skies.size(); ++i)
-    {
-        auto& look = *SkyLooks()[i];
-        auto made = std::make_shared<Korvane::SkyLook>();
-        made->sky = look.sky;
-        made->ambient = look.ambient;
-        made->sea = look.sea;
-        made->fogStart = 300;
-        made->fogEnd = 2500;
-        made->sun.colour = look.sunColour;
-        made->sun.intensity = look.sunIntensity;
-        made->sun.direction =
-            Space::Euler(std::max(look.sunElevation, 35.0f), look.sunYaw + 180.0f, 0.0f) * Space::Forward;
-        skies[i] = made;
-    }
-    return skies;
-}
 }
 
 const std::array<Vector2, IslandSceneIslands>& IslandLayout()
@@ -143,6 +124,7 @@ void BuildIslandScene()
     islands.FetchData();
 
     auto& sky = root->AddComponent<IslandSceneController>();
-    sky.SkyMats = Skies();
+    // The island is seen from high up: farther fog, and a sun never low enough to darken it.
+    sky.SkyMats = ManagerSkies({300, 2500, 35});
 }
 }
