@@ -67,6 +67,40 @@ std::uint8_t ToByte(float v)
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// Uploads a picture with its whole mipmap chain, each level the box-filtered half of the one above.
+// Made here rather than by glGenerateMipmap: a software driver compiles a blit program for that call,
+// for each pixel format, which is a large part of the start-up.
+void UploadMipmapped(GLint internalFormat, GLenum format, int channels, int width, int height,
+                     const std::uint8_t* pixels)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> level, half;
+    for (int index = 0;; ++index)
+    {
+        glTexImage2D(GL_TEXTURE_2D, index, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+        if (width == 1 && height == 1)
+            return;
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        half.resize(static_cast<std::size_t>(halfWidth * halfHeight * channels));
+        auto at = [&](int x, int y, int c) { return pixels[static_cast<std::size_t>((y * width + x) * channels + c)]; };
+        for (int y = 0; y < halfHeight; ++y)
+        {
+            const int y0 = std::min(y * 2, height - 1), y1 = std::min(y * 2 + 1, height - 1);
+            for (int x = 0; x < halfWidth; ++x)
+            {
+                const int x0 = std::min(x * 2, width - 1), x1 = std::min(x * 2 + 1, width - 1);
+                for (int c = 0; c < channels; ++c)
+                    half[static_cast<std::size_t>((y * halfWidth + x) * channels + c)] = static_cast<std::uint8_t>(
+                        (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+            }
+        }
+        level.swap(half);
+        pixels = level.data();
+        width = halfWidth;
+        height = halfHeight;
+    }
+}
+
 // Two independent smooth noises, in red and green, that tile across the texture: value noise on lattices
 // that divide its size.
 std::vector<std::uint8_t> MakeNoise()
@@ -181,10 +215,7 @@ struct GlRenderer::Impl
 
         glGenTextures(1, &noiseTexture);
         glBindTexture(GL_TEXTURE_2D, noiseTexture);
-        std::vector<std::uint8_t> noise = MakeNoise();
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, NoiseSize, NoiseSize, 0, GL_RG, GL_UNSIGNED_BYTE, noise.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipmapped(GL_RG8, GL_RG, 2, NoiseSize, NoiseSize, MakeNoise().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -426,15 +457,16 @@ struct GlRenderer::Impl
             bool red = texture.Format() == TextureFormat::R8;
             GLenum format = red ? GL_RED : GL_RGBA;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            if (gpu.width == texture.Width() && gpu.height == texture.Height() && gpu.format == texture.Format() &&
-                gpu.version != 0)
+            if (texture.mipmaps)
+                UploadMipmapped(red ? GL_R8 : GL_RGBA8, format, red ? 1 : 4, texture.Width(), texture.Height(),
+                                texture.Pixels().data());
+            else if (gpu.width == texture.Width() && gpu.height == texture.Height() && gpu.format == texture.Format() &&
+                     gpu.version != 0)
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format, GL_UNSIGNED_BYTE,
                                 texture.Pixels().data());
             else
                 glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
                              GL_UNSIGNED_BYTE, texture.Pixels().data());
-            if (texture.mipmaps)
-                glGenerateMipmap(GL_TEXTURE_2D);
             GLint magnify = texture.smooth ? GL_LINEAR : GL_NEAREST;
             GLint minify =
                 texture.mipmaps ? (texture.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
