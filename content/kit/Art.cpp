@@ -8,9 +8,15 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Korvane::Content::Art
 {
@@ -59,46 +65,70 @@ void Load()
     auto& packed = Engine::World::Current().System<Packed>();
     if (packed.atlas)
         return;
-    packed.atlas = std::make_unique<Engine::UiAtlas>(2048, 4096, 2);
-    auto& images = Engine::Platform::Images();
-    auto& sprites = Engine::SpriteRegistry::Current();
-    struct Drawn
+    struct Job
     {
         std::string name;
+        int size;
         float border;
-        Engine::Vector2 size;
-    };
-    std::vector<Drawn> drawn;
-    auto add = [&](const std::string& name, int size, float border) {
-        auto text = Engine::Assets::ReadText("ui/" + name + ".svg");
         Engine::Image image;
-        try
-        {
-            image = images.RasterizeSvg(text, size, 0);
-        }
-        catch (const std::exception& error)
-        {
-            throw std::runtime_error("the art ui/" + name + ".svg cannot be drawn: " + error.what());
-        }
-        packed.atlas->Add(name, image);
-        drawn.push_back({name, border, {static_cast<float>(image.width), static_cast<float>(image.height)}});
+        std::exception_ptr error;
     };
+    std::vector<Job> jobs;
     for (auto& piece : Pieces)
-        add(piece.name, piece.size, piece.border);
-    add("compass_needle", 64, 0);
-    add("compass_strip", 1984, 0);
-    // The atlas grows as it fills, so coordinates are read once everything is in.
-    for (auto& piece : drawn)
+        jobs.push_back({piece.name, piece.size, piece.border, {}, {}});
+    jobs.push_back({"compass_needle", 64, 0, {}, {}});
+    jobs.push_back({"compass_strip", 1984, 0, {}, {}});
+
+    // The pictures do not depend on one another, and drawing them one after another was the longest
+    // wait of the start-up: they are drawn side by side and packed in their listed order.
+    auto& images = Engine::Platform::Images();
+    std::atomic<std::size_t> next{0};
+    auto draw = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++)
+        {
+            Job& job = jobs[index];
+            try
+            {
+                job.image = images.RasterizeSvg(Engine::Assets::ReadText("ui/" + job.name + ".svg"), job.size, 0);
+            }
+            catch (const std::exception& error)
+            {
+                job.error = std::make_exception_ptr(
+                    std::runtime_error("the art ui/" + job.name + ".svg cannot be drawn: " + error.what()));
+            }
+        }
+    };
     {
-        auto uv = packed.atlas->Uv(*packed.atlas->Find(piece.name));
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+        std::vector<std::jthread> threads;
+        for (unsigned i = 0; i < helpers; ++i)
+            threads.emplace_back(draw);
+        draw();
+    }
+
+    std::vector<std::pair<std::string, Engine::Image>> pictures;
+    for (Job& job : jobs)
+    {
+        if (job.error)
+            std::rethrow_exception(job.error);
+        pictures.emplace_back(job.name, std::move(job.image));
+    }
+    packed.atlas = std::make_unique<Engine::UiAtlas>(2048, 4096, 2);
+    packed.atlas->Add(pictures);
+    // The atlas grows as it fills, so coordinates are read once everything is in.
+    auto& sprites = Engine::SpriteRegistry::Current();
+    for (const Job& job : jobs)
+    {
+        const Engine::UiAtlasEntry& entry = *packed.atlas->Find(job.name);
+        auto uv = packed.atlas->Uv(entry);
         Engine::Sprite sprite;
-        sprite.name = piece.name;
+        sprite.name = job.name;
         sprite.textureId = packed.atlas->Texture()->Id();
         // The atlas reports v0 at the top of the picture; sprites run bottom-up.
         sprite.uvMin = {uv.x, uv.w};
         sprite.uvMax = {uv.z, uv.y};
-        sprite.pixelSize = piece.size;
-        sprite.border = Engine::Vector4(piece.border);
+        sprite.pixelSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
+        sprite.border = Engine::Vector4(job.border);
         sprites.Add(sprite);
     }
     Engine::Frame::SetUiArt(packed.atlas->Texture());

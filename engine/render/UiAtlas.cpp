@@ -15,17 +15,44 @@ UiAtlas::UiAtlas(int width, int maxHeight, int margin)
 
 const UiAtlasEntry& UiAtlas::Add(const std::string& name, const Image& image)
 {
+    UiAtlasEntry entry = Reserve(name, image);
+    Grow();
+    Blit(entry, image);
+    return _entries[name] = entry;
+}
+
+void UiAtlas::Add(const std::vector<std::pair<std::string, Image>>& pictures)
+{
+    // Every place is found first, so the texture grows once rather than at every new shelf.
+    std::vector<UiAtlasEntry> entries;
+    entries.reserve(pictures.size());
+    for (const auto& [name, image] : pictures)
+        entries.push_back(Reserve(name, image));
+    Grow();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+    {
+        Blit(entries[i], pictures[i].second);
+        _entries[pictures[i].first] = entries[i];
+    }
+}
+
+UiAtlasEntry UiAtlas::Reserve(const std::string& name, const Image& image)
+{
     if (image.Empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::runtime_error(fmt::format("UI picture '{}' has no pixels", name));
     auto found = _entries.find(name);
     if (found != _entries.end() && found->second.width == image.width && found->second.height == image.height)
-    {
-        Blit(found->second, image);
         return found->second;
-    }
-    UiAtlasEntry entry = Place(image.width, image.height);
-    Blit(entry, image);
-    return _entries[name] = entry;
+    return Place(image.width, image.height);
+}
+
+void UiAtlas::Grow()
+{
+    int atlasH = _texture->Height();
+    while (atlasH < _usedHeight)
+        atlasH *= 2;
+    if (atlasH != _texture->Height())
+        _texture->Resize(_texture->Width(), std::min(atlasH, _maxHeight));
 }
 
 const UiAtlasEntry* UiAtlas::Find(const std::string& name) const
@@ -61,11 +88,6 @@ UiAtlasEntry UiAtlas::Place(int width, int height)
         _shelves.push_back({_usedHeight, outerH, 0});
         _usedHeight += outerH;
         best = &_shelves.back();
-        int atlasH = _texture->Height();
-        while (atlasH < _usedHeight)
-            atlasH *= 2;
-        if (atlasH != _texture->Height())
-            _texture->Resize(atlasW, std::min(atlasH, _maxHeight));
     }
     UiAtlasEntry entry{best->nextX + _margin, best->y + _margin, width, height};
     best->nextX += outerW;
@@ -75,20 +97,29 @@ UiAtlasEntry UiAtlas::Place(int width, int height)
 void UiAtlas::Blit(const UiAtlasEntry& entry, const Image& image)
 {
     std::vector<std::uint8_t>& pixels = _texture->EditPixels();
-    const int atlasW = _texture->Width();
+    const std::size_t atlasW = static_cast<std::size_t>(_texture->Width());
+    const std::size_t width = static_cast<std::size_t>(entry.width);
+    auto premultiply = [](const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i, src += 4, dst += 4)
+        {
+            const unsigned a = src[3];
+            dst[0] = static_cast<std::uint8_t>((src[0] * a + 127) / 255);
+            dst[1] = static_cast<std::uint8_t>((src[1] * a + 127) / 255);
+            dst[2] = static_cast<std::uint8_t>((src[2] * a + 127) / 255);
+            dst[3] = static_cast<std::uint8_t>(a);
+        }
+    };
     // The margin repeats the picture's edge so bilinear samples at the border see the picture only.
     for (int y = -_margin; y < entry.height + _margin; ++y)
     {
-        int sy = std::clamp(y, 0, entry.height - 1);
-        for (int x = -_margin; x < entry.width + _margin; ++x)
+        const std::size_t sy = static_cast<std::size_t>(std::clamp(y, 0, entry.height - 1));
+        const std::uint8_t* src = &image.pixels[sy * static_cast<std::size_t>(image.width) * 4];
+        std::uint8_t* row = &pixels[(static_cast<std::size_t>(entry.y + y) * atlasW + entry.x) * 4];
+        premultiply(src, row, width);
+        for (int m = 1; m <= _margin; ++m)
         {
-            int sx = std::clamp(x, 0, entry.width - 1);
-            const std::uint8_t* src = &image.pixels[(static_cast<std::size_t>(sy) * image.width + sx) * 4];
-            std::uint8_t* dst = &pixels[(static_cast<std::size_t>(entry.y + y) * atlasW + entry.x + x) * 4];
-            unsigned a = src[3];
-            for (int c = 0; c < 3; ++c)
-                dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
-            dst[3] = static_cast<std::uint8_t>(a);
+            std::copy_n(row, 4, row - m * 4);
+            std::copy_n(row + (width - 1) * 4, 4, row + (width - 1 + m) * 4);
         }
     }
 }

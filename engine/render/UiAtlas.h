@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,6 +33,8 @@ public:
     // Packs the picture under a name; a name packed before is replaced in place when the size matches,
     // else packed anew. Throws std::runtime_error when it cannot fit even at the largest height.
     const UiAtlasEntry& Add(const std::string& name, const Image& image);
+    // Packs many pictures at once, in their order, growing the texture once.
+    void Add(const std::vector<std::pair<std::string, Image>>& pictures);
     const UiAtlasEntry* Find(const std::string& name) const;
     // (u0, v0, u1, v1), v0 at the top of the picture, for the atlas at its current size.
     glm::vec4 Uv(const UiAtlasEntry& entry) const;
@@ -44,7 +47,11 @@ private:
         int y, height, nextX;
     };
 
+    // Where a picture goes: its old place when the name and size match, else a new one, for which
+    // the texture may still have to Grow().
+    UiAtlasEntry Reserve(const std::string& name, const Image& image);
     UiAtlasEntry Place(int width, int height);
+    void Grow();
     void Blit(const UiAtlasEntry& entry, const Image& image);
 
     int _maxHeight;
