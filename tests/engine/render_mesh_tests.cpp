@@ -2,6 +2,7 @@
 // waterline, and the UI atlas packs pictures without overlap or bleeding.
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -198,6 +199,31 @@ TEST(RenderAtlas, PacksWithoutOverlapAndRepeatsEdgesIntoTheMargin)
     EXPECT_FLOAT_EQ(uv.x, first.x / 256.0f);
     EXPECT_FLOAT_EQ(uv.w, float(first.y + first.height) / texture.Height());
     EXPECT_EQ(atlas.Find("missing"), nullptr);
+}
+
+// Packing a whole set at once grows the texture once, and gives the places and pixels that adding the
+// pictures one by one gives.
+TEST(RenderAtlas, ASetPackedAtOnceMatchesOneByOne)
+{
+    std::vector<std::pair<std::string, Image>> pictures;
+    for (int i = 0; i < 40; ++i)
+        pictures.emplace_back("icon" + std::to_string(i),
+                              Solid(10 + (i * 37) % 60, 8 + (i * 53) % 50, static_cast<std::uint8_t>(i), 90, 30, 200));
+    UiAtlas single(256, 1024, 2), batch(256, 1024, 2);
+    for (const auto& [name, image] : pictures)
+        single.Add(name, image);
+    std::uint64_t version = batch.Texture()->Version();
+    batch.Add(pictures);
+    EXPECT_GT(batch.Texture()->Height(), 256);
+    EXPECT_EQ(batch.Texture()->Height(), single.Texture()->Height());
+    EXPECT_LE(batch.Texture()->Version(), version + 1 + pictures.size()) << "one growth, one edit per picture";
+    for (const auto& [name, image] : pictures)
+    {
+        const UiAtlasEntry& a = *single.Find(name);
+        const UiAtlasEntry& b = *batch.Find(name);
+        EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height), std::tie(b.x, b.y, b.width, b.height)) << name;
+    }
+    EXPECT_EQ(batch.Texture()->Pixels(), single.Texture()->Pixels());
 }
 
 TEST(RenderAtlas, StoresPremultipliedAlphaAndRefusesWhatCannotFit)
