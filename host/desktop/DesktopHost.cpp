@@ -147,7 +147,7 @@ struct DesktopHost::Impl
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
@@ -166,7 +166,7 @@ struct DesktopHost::Impl
             throw Failure(std::string("the window could not be made: ") + SDL_GetError());
         context = SDL_GL_CreateContext(window);
         if (!context)
-            throw Failure(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+            throw Failure(std::string("OpenGL ES 3.1 is not available: ") + SDL_GetError());
         SDL_GL_MakeCurrent(window, context);
         SDL_GL_SetSwapInterval(1);
     }

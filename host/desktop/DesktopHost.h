@@ -1,4 +1,4 @@
-// The game in a real window: a portrait window through SDL2 and OpenGL ES 3.0, sized to fit the
+// The game in a real window: a portrait window through SDL2 and OpenGL ES 3.1, sized to fit the
 // display and resizable, with mouse, wheel, touch, keys and sound. Minimising is the pause,
 // window focus the focus callback; closing the window, SIGINT and SIGTERM quit as a player would.
 #pragma once

@@ -53,13 +53,13 @@ OffscreenGl::OffscreenGl(int width, int height, int samples) : _width(width), _h
     EGLConfig config = nullptr;
     EGLint count = 0;
     eglChooseConfig(display, configAttributes, &config, 1, &count);
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 1, EGL_NONE};
     EGLContext context =
         eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT)
     {
         eglTerminate(display);
-        throw std::runtime_error(fmt::format("EGL gives no GL ES 3.0 context (error 0x{:x})", eglGetError()));
+        throw std::runtime_error(fmt::format("EGL gives no GL ES 3.1 context (error 0x{:x})", eglGetError()));
     }
     _context = context;
     // Surfaceless when the driver allows it; otherwise a tiny pbuffer only to make the context current.

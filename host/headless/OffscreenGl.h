@@ -1,4 +1,4 @@
-// A GL ES 3.0 context with no window and no display, for screenshots, benchmarks and tests: EGL on
+// A GL ES 3.1 context with no window and no display, for screenshots, benchmarks and tests: EGL on
 // Mesa's surfaceless platform (llvmpipe in software where there is no GPU), falling back to the default
 // display with a small pbuffer. It owns a framebuffer of a given size that the renderer draws into and
 // that can be read back. The context is current on the thread that made it.
@@ -14,7 +14,7 @@ namespace Host
 class OffscreenGl
 {
 public:
-    // Throws std::runtime_error when no GL ES 3.0 context can be had.
+    // Throws std::runtime_error when no GL ES 3.1 context can be had.
     OffscreenGl(int width, int height, int samples = 4);
     ~OffscreenGl();
     OffscreenGl(const OffscreenGl&) = delete;

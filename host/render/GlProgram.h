@@ -1,4 +1,4 @@
-// One linked GLSL ES 3.00 program made from a vertex and a fragment file in the shader folder. The files
+// One linked GLSL ES program made from a vertex and a fragment file in the shader folder. The files
 // may pull in shared code with #include "name" lines. Anything wrong, from a missing file to a compile
 // error, throws with the file's name in the message, so a broken asset says where it is.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 namespace Host
 {

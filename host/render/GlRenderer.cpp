@@ -181,7 +181,7 @@ struct CameraFrame
 
 struct GlRenderer::Impl
 {
-    std::unique_ptr<GlProgram> lit, sky, sea, particles, ui, post;
+    std::unique_ptr<GlProgram> lit, sky, sea, particles, ui, post, resolve;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::unordered_map<std::uint64_t, const Texture*> frameTextures;
@@ -190,10 +190,8 @@ struct GlRenderer::Impl
     GLuint particleVao = 0, cornerVbo = 0, instanceVbo = 0;
     GLuint uiVao = 0, uiVbo = 0;
     std::shared_ptr<Mesh> seaPlane;
+    // The scene's colour is a texture, multisampled or not, so that a shader can resolve it.
     GLuint sceneFbo = 0, sceneColour = 0, sceneDepth = 0;
-    // A single-sample picture between the multisampled one and a window whose own format may differ.
-    GLuint resolveFbo = 0, resolveColour = 0;
-    int resolveWidth = 0, resolveHeight = 0;
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
     GLuint postFbo = 0, postTexture = 0;
     int postWidth = 0, postHeight = 0;
@@ -212,6 +210,7 @@ struct GlRenderer::Impl
         particles = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag");
         ui = std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag");
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
+        resolve = std::make_unique<GlProgram>(folder, "resolve.vert", "resolve.frag");
 
         glGenTextures(1, &noiseTexture);
         glBindTexture(GL_TEXTURE_2D, noiseTexture);
@@ -307,8 +306,10 @@ struct GlRenderer::Impl
     {
         if (sceneFbo)
             glDeleteFramebuffers(1, &sceneFbo);
-        GLuint buffers[] = {sceneColour, sceneDepth};
-        glDeleteRenderbuffers(2, buffers);
+        if (sceneColour)
+            glDeleteTextures(1, &sceneColour);
+        if (sceneDepth)
+            glDeleteRenderbuffers(1, &sceneDepth);
         sceneFbo = sceneColour = sceneDepth = 0;
     }
 
@@ -321,25 +322,6 @@ struct GlRenderer::Impl
         postFbo = postTexture = 0;
     }
 
-    void EnsureResolve(int width, int height)
-    {
-        if (resolveFbo && width == resolveWidth && height == resolveHeight)
-            return;
-        if (resolveFbo)
-        {
-            glDeleteFramebuffers(1, &resolveFbo);
-            glDeleteRenderbuffers(1, &resolveColour);
-        }
-        glGenFramebuffers(1, &resolveFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-        glGenRenderbuffers(1, &resolveColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
-        resolveWidth = width;
-        resolveHeight = height;
-    }
-
     void EnsureScene(int width, int height, int samples)
     {
         if (sceneFbo && width == sceneWidth && height == sceneHeight && samples == sceneSamples)
@@ -350,10 +332,20 @@ struct GlRenderer::Impl
         sceneSamples = samples;
         glGenFramebuffers(1, &sceneFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-        glGenRenderbuffers(1, &sceneColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneColour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour);
+        glGenTextures(1, &sceneColour);
+        if (samples > 1)
+        {
+            // Fixed sample positions: the depth buffer beside it is a renderbuffer.
+            glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, sceneColour);
+            glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, sceneColour, 0);
+        }
+        else
+        {
+            glBindTexture(GL_TEXTURE_2D, sceneColour);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour, 0);
+        }
         glGenRenderbuffers(1, &sceneDepth);
         glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
@@ -858,14 +850,42 @@ struct GlRenderer::Impl
         glDisable(GL_BLEND);
     }
 
+    // The scene's pixels in the rectangle, one colour each, into another framebuffer's same pixels.
+    void ResolveInto(GLuint framebuffer, int x, int y, int width, int height)
+    {
+        if (sceneSamples <= 1)
+        {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            return;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        resolve->Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, sceneColour);
+        glUniform1i(resolve->Uniform("uScene"), 0);
+        glUniform1i(resolve->Uniform("uSamples"), sceneSamples);
+        glViewport(x, y, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+        ++stats.drawCalls;
+    }
+
     void Grade(const ColourGrade& grade, const CameraFrame& camera)
     {
         GLuint scene = sceneFbo;
         EnsurePost(sceneWidth, sceneHeight);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postFbo);
+        ResolveInto(postFbo, camera.x, camera.y, camera.width, camera.height);
         int x1 = camera.x + camera.width, y1 = camera.y + camera.height;
-        glBlitFramebuffer(camera.x, camera.y, x1, y1, camera.x, camera.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, scene);
         post->Use();
         glActiveTexture(GL_TEXTURE0);
@@ -1015,23 +1035,8 @@ struct GlRenderer::Impl
             if (batch.space == UiSpace::Overlay)
                 DrawUi(batch, 0, 0, target.width, target.height, nullptr);
 
-        glDisable(GL_SCISSOR_TEST);
-        GLuint source = sceneFbo;
-        // A multisampled picture resolves only into the same format; a window's buffer may be RGB
-        // without alpha, so it gets the resolved picture instead.
-        if (target.framebuffer == 0 && target.samples > 1)
-        {
-            EnsureResolve(target.width, target.height);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-            source = resolveFbo;
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        // Straight into the target, whatever its own format: a window's buffer may have no alpha.
+        ResolveInto(target.framebuffer, 0, 0, target.width, target.height);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glBindVertexArray(0);
         Forget();

@@ -1,8 +1,8 @@
-// Draws a frame's draw list with OpenGL ES 3.0: every camera in depth order with its sky, meshes, sea,
+// Draws a frame's draw list with OpenGL ES 3.1: every camera in depth order with its sky, meshes, sea,
 // particles and camera-space UI, then the overlay UI. It draws into a multisampled picture of its own and
 // resolves that into the target framebuffer, so a window and an off-screen target get the same smooth
 // edges. Meshes and textures are uploaded on first use and again when their version moves on; ones not
-// drawn for a while are let go. Needs a current GL ES 3.0 context on the calling thread.
+// drawn for a while are let go. Needs a current GL ES 3.1 context on the calling thread.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include "engine/render/DrawList.h"
 

@@ -108,7 +108,7 @@ TEST(Frame, LitMeshSkyFogParticlesArtAndTextInFiveLanguages)
     }
     catch (const std::exception& error)
     {
-        GTEST_SKIP() << "no GL ES 3.0 context here: " << error.what();
+        GTEST_SKIP() << "no GL ES 3.1 context here: " << error.what();
     }
     Host::GlRenderer renderer(host.Options().assetsFolder + "/shaders");
     DrawList list;

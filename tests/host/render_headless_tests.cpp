@@ -174,8 +174,9 @@ TEST_F(RenderHeadless, ACameraThatALaterOneClearsOverInFullIsNotDrawn)
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, 2, 2), glm::vec3(0.0f, 1.0f, 0.0f), 0.02f));
     EXPECT_TRUE(NearColour(At(rgba, Size - 2, 2), glm::vec3(0.0f, 0.0f, 1.0f), 0.02f));
-    // The box once for the half-screen camera and once for the right one; none for the one under both.
-    EXPECT_EQ(Renderer.Stats().drawCalls, 2);
+    // The box once for the half-screen camera and once for the right one, none for the one under both,
+    // and the multisampled picture's resolve.
+    EXPECT_EQ(Renderer.Stats().drawCalls, 3);
 
     // Keeping the depth only, the later camera draws over the earlier picture, which must be there.
     list.cameras[0].viewport = {0.0f, 0.0f, 1.0f, 1.0f};
@@ -183,7 +184,7 @@ TEST_F(RenderHeadless, ACameraThatALaterOneClearsOverInFullIsNotDrawn)
     list.cameras[2].clear = ClearFlags::DepthOnly;
     rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, 2, 2), glm::vec3(1.0f, 0.0f, 0.0f), 0.02f));
-    EXPECT_EQ(Renderer.Stats().drawCalls, 3);
+    EXPECT_EQ(Renderer.Stats().drawCalls, 4);
 }
 
 TEST_F(RenderHeadless, UiClipRectanglesCanvasUnitsAndOrientation)

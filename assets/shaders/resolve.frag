@@ -1,0 +1,19 @@
+#version 310 es
+precision highp float;
+
+// The multisampled picture averaged into one colour a pixel. Done here rather than by a framebuffer
+// blit: a software driver builds its blit program anew in every run, which cost the first frame a
+// tenth of a second, while this one comes from the shader cache like the others.
+uniform highp sampler2DMS uScene;
+uniform int uSamples;
+
+out vec4 fragColour;
+
+void main()
+{
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < uSamples; ++i)
+        sum += texelFetch(uScene, pixel, i);
+    fragColour = sum / float(uSamples);
+}
