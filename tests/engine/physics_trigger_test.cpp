@@ -9,8 +9,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/support/GameTest.h"
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -250,8 +250,8 @@ TEST_F(TriggerTest, AStepWithThreeHundredCollidersStaysWellUnderAMillisecond)
     }
     auto& system = PhysicsSystem::Current();
     ASSERT_EQ(system.Colliders().size(), 300u);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration spent{};
+    // Processor time, so that a busy test machine does not fail it.
+    std::clock_t spent = 0;
     const int steps = 200;
     for (int i = 0; i < steps; ++i)
     {
@@ -259,11 +259,11 @@ TEST_F(TriggerTest, AStepWithThreeHundredCollidersStaysWellUnderAMillisecond)
         for (auto collider : system.Colliders())
             if (auto drift = collider->GetComponent<Drift>())
                 collider->Transform().Translate(drift->velocity * Time::FixedDeltaTime());
-        auto start = Clock::now();
+        const std::clock_t start = std::clock();
         system.OnPhysicsStep();
-        spent += Clock::now() - start;
+        spent += std::clock() - start;
     }
-    double microseconds = std::chrono::duration<double, std::micro>(spent).count() / steps;
+    double microseconds = 1e6 * static_cast<double>(spent) / CLOCKS_PER_SEC / steps;
     EXPECT_LT(microseconds, budget) << "a step took " << microseconds << " us";
     EXPECT_GT(contacts.size(), 0u) << "the crowd meets somewhere";
 }
