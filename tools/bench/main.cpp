@@ -2,8 +2,8 @@
 // set-up, with every figure printed as a ratio to the floor's. The floor is a bare program that
 // clears and draws one flat full-screen triangle at 540 x 960 without multisampling.
 //
-// bench [--stages N]   runs the floor, the game's stages and screens, and a soak of N stages
-//                      (120 by default) played by the bot, each in a process of its own.
+// bench [--stages N]   runs the floor, the game's stages and screens, five starts of each, and a soak
+//                      of N stages (120 by default) played by the bot, each in a process of its own.
 #include "content/levels/Levels.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -230,6 +230,17 @@ std::map<std::string, int> BusiestStages()
     return stages;
 }
 
+// The game from a fresh folder to its first drawn frame, and no further.
+int StartOnly(const std::filesystem::path& folder)
+{
+    Game game(folder);
+    game.Start();
+    game.Run("draw 0.016");
+    FirstFrame();
+    Report(json::object());
+    return 0;
+}
+
 int GameRun(const std::filesystem::path& folder)
 {
     Game game(folder);
@@ -436,6 +447,8 @@ int main(int argc, char** argv)
             return Floor();
         if (args.size() == 2 && args[0] == "--game")
             return GameRun(args[1]);
+        if (args.size() == 2 && args[0] == "--start")
+            return StartOnly(args[1]);
         if (args.size() == 3 && args[0] == "--soak")
             return Soak(args[1], std::stoi(args[2]));
         int stages = 120;
@@ -467,7 +480,14 @@ int main(int argc, char** argv)
                     "worst drawn frame", game.figures.value("worstMs", 0.0),
                     frame > 0 ? game.figures.value("worstMs", 0.0) / frame : 0.0);
         Row("a frame of the busiest stage without drawing", game.figures.value("logicMs", 0.0), frame, 0.2, "ms");
-        Row("start to first frame", game.firstFrameMs, floor.firstFrameMs, 3, "ms");
+        // A start is a short, noisy figure: the median of five starts of each, taken in turn.
+        std::vector<double> floorStarts{floor.firstFrameMs}, gameStarts{game.firstFrameMs};
+        for (int i = 0; i < 4; ++i)
+        {
+            floorStarts.push_back(Spawn({"--floor"}).firstFrameMs);
+            gameStarts.push_back(Spawn({"--start", (folder / ("start" + std::to_string(i))).string()}).firstFrameMs);
+        }
+        Row("start to first frame (median of 5)", Percentile(gameStarts, 0.5), Percentile(floorStarts, 0.5), 3, "ms");
         Row("peak memory", game.figures.value("peakMb", 0.0), floor.figures.value("peakMb", 0.0), 2.5, "MB");
         auto soak = Spawn({"--soak", (folder / "soak").string(), std::to_string(stages)});
         auto at = [&](int stage) { return soak.figures.value(std::to_string(stage), json::object()); };
