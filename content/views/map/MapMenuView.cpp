@@ -62,18 +62,37 @@ StageItemUi& Stage(SceneObject& parent, const std::string& name, const Place& pl
     return node;
 }
 
-// Three dots of the route between two stages.
+constexpr float NodeSide = 240;
+constexpr float DotSide = 34;
+constexpr float DotAlpha = 0.55f;
+
+// Marks a dot of the route for the fading at the window's edges.
+class RouteDot : public Component
+{
+};
+
+// The dots of the route between two stages, spread evenly over the open sea between the two rims
+// (a selected stage's ring reaches 130 out), so none sits half under a stage. A short leg has two.
 void Route(SceneObject& parent, Vector2 from, Vector2 to)
 {
-    for (int i = 1; i <= 3; ++i)
+    const float length = glm::length(to - from);
+    const float clear = 130 + DotSide * 0.5f + 4;
+    const float span = std::max(0.0f, length - 2 * clear);
+    const int count = span >= 2 * DotSide + 8 ? 3 : 2;
+    for (int i = 0; i < count; ++i)
     {
-        const float t = 0.1f + 0.2f * static_cast<float>(i);
-        Picture(parent, "Dot", "circle", Place::At({0.5f, 1}, from + (to - from) * t, {34, 34}), {1, 1, 1, 0.55f});
+        const float along = clear + span * static_cast<float>(i) / static_cast<float>(count - 1);
+        auto& dot = Picture(parent, "Dot", "circle",
+                            Place::At({0.5f, 1}, from + (to - from) * (along / length), {DotSide, DotSide}),
+                            {1, 1, 1, DotAlpha});
+        dot.Owner().AddComponent<RouteDot>();
     }
 }
 
 // Stages fade out as they near either end of the route's window, so that its edge at a bar never
-// slices one in half, whatever the screen's height and wherever the route is scrolled to.
+// slices one in half, whatever the screen's height and wherever the route is scrolled to. The dots
+// dim one by one towards the edge and are gone before they touch it, so the route trails off
+// under a bar, where it scrolls on, instead of being cut.
 class RouteEdges : public Component
 {
 public:
@@ -87,22 +106,41 @@ protected:
             return;
         const auto edges = window->WorldCorners();
         const float bottom = std::min(edges[0].y, edges[1].y), top = std::max(edges[0].y, edges[1].y);
+        // How far in from the nearer edge a rectangle's middle lies, and its height, in world units.
+        auto inside = [bottom, top](const RectTransform& rect) {
+            const auto corners = rect.WorldCorners();
+            const float low = std::min(corners[0].y, corners[1].y), high = std::max(corners[0].y, corners[1].y);
+            return std::pair{std::min((low + high) / 2 - bottom, top - (low + high) / 2), high - low};
+        };
         for (auto& node : content->GetComponentsInChildren<StageItemUi>())
         {
             auto rect = node->GetComponent<RectTransform>();
             if (!rect)
                 continue;
-            const auto corners = rect->WorldCorners();
-            const float low = std::min(corners[0].y, corners[1].y), high = std::max(corners[0].y, corners[1].y);
-            const float size = high - low, middle = (low + high) / 2;
+            const auto [depth, size] = inside(*rect);
             if (size <= 0)
                 continue;
             // Gone while its stars would touch the edge, whole once the node is a node's height in.
-            const float room = std::min(middle - bottom, top - middle) / size;
+            const float room = depth / size;
             auto group = node->GetComponent<Engine::CanvasGroup>();
             if (!group)
                 group = Ref<Engine::CanvasGroup>(&node->Owner().AddComponent<Engine::CanvasGroup>());
             group->SetAlpha(std::clamp((room - 0.72f) / 0.28f, 0.0f, 1.0f));
+        }
+        for (auto& dot : content->GetComponentsInChildren<RouteDot>())
+        {
+            auto rect = dot->GetComponent<RectTransform>();
+            auto image = dot->GetComponent<Image>();
+            if (!rect || !image)
+                continue;
+            const auto [depth, size] = inside(*rect);
+            if (size <= 0)
+                continue;
+            // Whole a node's height in, gone a dot's width before the edge.
+            const float room = (depth - size) / (size * (NodeSide / DotSide - 1));
+            auto colour = image->Color();
+            colour.a = DotAlpha * std::clamp(room, 0.0f, 1.0f);
+            image->SetColor(colour);
         }
     }
 };
@@ -130,7 +168,7 @@ Ref<SceneObject> BuildBlock()
     for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
         Route(block, at(i - 1), at(i));
     for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
-        Stage(block, "Stage" + std::to_string(i + 1), Place::At({0.5f, 1}, at(i), {240, 240}));
+        Stage(block, "Stage" + std::to_string(i + 1), Place::At({0.5f, 1}, at(i), {NodeSide, NodeSide}));
     return Ref<SceneObject>(&block);
 }
 
@@ -169,7 +207,7 @@ Ref<SceneObject> BuildMapMenu()
     scroll.SetContent(R(content));
     window.Owner().AddComponent<RouteEdges>().content = R(content.Owner());
     view->ContentSize = R(content);
-    Stage(content.Owner(), "Stage0", Place::At({0.5f, 0}, {RouteX.back(), FootY}, {240, 240}));
+    Stage(content.Owner(), "Stage0", Place::At({0.5f, 0}, {RouteX.back(), FootY}, {NodeSide, NodeSide}));
     auto pattern = Instantiate(BuildBlock, &content.Owner());
     pattern->SetActive(false);
     view->Node = pattern;
