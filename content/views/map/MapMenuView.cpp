@@ -145,6 +145,25 @@ protected:
     }
 };
 
+// The title leans towards the icon only while the hard-mode switch takes the bar's right end;
+// before hard mode opens, the title stands in the middle of the bar like every other screen's.
+class TitleLean : public Component
+{
+public:
+    Ref<RectTransform> title;
+    Ref<SceneObject> mode;
+
+protected:
+    void AfterFrame() override
+    {
+        if (!title || !mode)
+            return;
+        const bool leaning = mode->ActiveSelf();
+        title->SetAnchoredPosition({leaning ? -100.0f : 0.0f, title->AnchoredPosition().y});
+        title->SetSizeDelta({leaning ? 360.0f : 600.0f, title->SizeDelta().y});
+    }
+};
+
 // A block of five stages along the route, its top at its place.
 Ref<SceneObject> BuildBlock()
 {
@@ -221,6 +240,9 @@ Ref<SceneObject> BuildMapMenu()
     top.SetName("TopBar");
     auto& mode = Button(top, "GameModeButton", "", Place::At({1, 0.5f}, {-190, -10}, {300, 130}), ButtonStyle::Danger);
     auto& toggle = mode.Owner().AddComponent<GameModeButton>();
+    auto& lean = top.AddComponent<TitleLean>();
+    lean.title = R(name.RectTransform());
+    lean.mode = R(mode.Owner());
     toggle.Label = R(Text(mode.Owner(), "ModeLabel", "NORMAL", Place::Centre({200, 90}, {20, 4}), 44, false));
     auto& hard = Icon(mode.Owner(), "IconHard", "flame", Place::Centre({70, 70}, {-105, 4}));
     toggle.IconHard = R(hard.Owner());
