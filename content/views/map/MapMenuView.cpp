@@ -2,6 +2,7 @@
 #include "content/views/meta/MetaViews.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/Texts.h"
 #include "content/views/Views.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -164,6 +165,25 @@ protected:
     }
 };
 
+// The toggle names the mode in English as it changes; the name shows in the player's language.
+class ModeName : public Component
+{
+public:
+    Ref<Label> label;
+
+protected:
+    void AfterFrame() override
+    {
+        if (!label || label->Text() == _shown)
+            return;
+        _shown = Texts::Translated(label->Text());
+        label->SetText(_shown);
+    }
+
+private:
+    std::string _shown;
+};
+
 // A block of five stages along the route, its top at its place.
 Ref<SceneObject> BuildBlock()
 {
@@ -244,6 +264,7 @@ Ref<SceneObject> BuildMapMenu()
     lean.title = R(name.RectTransform());
     lean.mode = R(mode.Owner());
     toggle.Label = R(Text(mode.Owner(), "ModeLabel", "NORMAL", Place::Centre({200, 90}, {20, 4}), 44, false));
+    mode.Owner().AddComponent<ModeName>().label = toggle.Label;
     auto& hard = Icon(mode.Owner(), "IconHard", "flame", Place::Centre({70, 70}, {-105, 4}));
     toggle.IconHard = R(hard.Owner());
     auto& help = Button(mode.Owner(), "TutorialButton", "", Place::At({0, 0.5f}, {-70, 0}, {100, 100}));
