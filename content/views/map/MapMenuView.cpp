@@ -106,37 +106,56 @@ protected:
         if (!window || !content)
             return;
         const auto edges = window->WorldCorners();
-        const float bottom = std::min(edges[0].y, edges[1].y), top = std::max(edges[0].y, edges[1].y);
-        // How far in from the nearer edge a rectangle's middle lies, and its height, in world units.
-        auto inside = [bottom, top](const RectTransform& rect) {
-            const auto corners = rect.WorldCorners();
-            const float low = std::min(corners[0].y, corners[1].y), high = std::max(corners[0].y, corners[1].y);
-            return std::pair{std::min((low + high) / 2 - bottom, top - (low + high) / 2), high - low};
-        };
-        for (auto& node : content->GetComponentsInChildren<StageItemUi>())
+        _bottom = std::min(edges[0].y, edges[1].y);
+        _top = std::max(edges[0].y, edges[1].y);
+        // The stages and dots are children of the blocks (the foot's stage is the content's own).
+        // A block wholly outside the window is masked away: its stages are set as it comes in.
+        const float margin = (_top - _bottom) * 0.25f;
+        for (int i = 0; i < content->ChildCount(); ++i)
         {
-            auto rect = node->GetComponent<RectTransform>();
-            if (!rect)
+            auto& child = content->Child(i);
+            if (!child.ActiveSelf())
                 continue;
-            const auto [depth, size] = inside(*rect);
-            if (size <= 0)
+            Fade(child);
+            auto rect = child.GetComponent<RectTransform>();
+            if (!rect || child.ChildCount() == 0)
                 continue;
-            // Gone while its stars would touch the edge, whole once the node is a node's height in.
-            const float room = depth / size;
-            auto group = node->GetComponent<Engine::CanvasGroup>();
-            if (!group)
-                group = Ref<Engine::CanvasGroup>(&node->Owner().AddComponent<Engine::CanvasGroup>());
-            group->SetAlpha(std::clamp((room - 0.72f) / 0.28f, 0.0f, 1.0f));
+            const auto [low, high] = Span(*rect);
+            if (high < _bottom - margin || low > _top + margin)
+                continue;
+            for (int j = 0; j < child.ChildCount(); ++j)
+                Fade(child.Child(j));
         }
-        for (auto& dot : content->GetComponentsInChildren<RouteDot>())
+    }
+
+private:
+    static std::pair<float, float> Span(const RectTransform& rect)
+    {
+        const auto corners = rect.WorldCorners();
+        return {std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
+    }
+    void Fade(SceneObject& object)
+    {
+        const bool dot = object.GetComponent<RouteDot>().Get() != nullptr;
+        auto node = dot ? Ref<StageItemUi>() : object.GetComponent<StageItemUi>();
+        auto rect = object.GetComponent<RectTransform>();
+        if ((!dot && !node) || !rect)
+            return;
+        // How far in from the nearer edge the middle lies.
+        const auto [low, high] = Span(*rect);
+        const float size = high - low, depth = std::min((low + high) / 2 - _bottom, _top - (low + high) / 2);
+        if (size <= 0)
+            return;
+        if (node)
         {
-            auto rect = dot->GetComponent<RectTransform>();
-            auto image = dot->GetComponent<Image>();
-            if (!rect || !image)
-                continue;
-            const auto [depth, size] = inside(*rect);
-            if (size <= 0)
-                continue;
+            // Gone while its stars would touch the edge, whole once the node is a node's height in.
+            auto group = object.GetComponent<Engine::CanvasGroup>();
+            if (!group)
+                group = Ref<Engine::CanvasGroup>(&object.AddComponent<Engine::CanvasGroup>());
+            group->SetAlpha(std::clamp((depth / size - 0.72f) / 0.28f, 0.0f, 1.0f));
+        }
+        else if (auto image = object.GetComponent<Image>())
+        {
             // Whole a node's height in, gone a dot's width before the edge.
             const float room = (depth - size) / (size * (NodeSide / DotSide - 1));
             auto colour = image->Color();
@@ -144,6 +163,8 @@ protected:
             image->SetColor(colour);
         }
     }
+
+    float _bottom = 0, _top = 0;
 };
 
 // The title leans towards the icon only while the hard-mode switch takes the bar's right end;
