@@ -200,6 +200,10 @@ TEST_F(EveryScreen, NoLabelOverflowsAndEverythingToPressIsLargeAndClearOfTheBann
             FromHome("ChestsButton", "chests");
             FromHome("IslandButton", "island");
             FromHome("MapButton", "map", "MapMenu");
+            // Once hard mode opens, its switch takes the map's title bar.
+            UserData::SetHardMode(1);
+            FromHome("MapButton", "map_hard", "MapMenu");
+            UserData::SetHardMode(0);
             FromHome("StreakButton", "streak");
             FromHome("NavigationBar/AmmoButton", "upgrades", "AmmoMenu");
             FromHome("NavigationBar/RankingButton", "ranking", "RankingMenu");

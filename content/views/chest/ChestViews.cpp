@@ -100,8 +100,9 @@ private:
     {
         if (auto* lid = _model->Find("Lid"))
             lid->transform.SetLocalEulerAngles({0, 0, 0});
-        if (auto* hoard = _model->Find("Hoard"))
-            hoard->SetActive(false);
+        for (auto* part : {"Hoard", "Lid/Shine"})
+            if (auto* found = _model->Find(part))
+                found->SetActive(false);
         _model->transform.SetLocalScale(Vector3(1));
     }
 
@@ -139,7 +140,7 @@ ChestRewardItem& RewardTile(SceneObject& parent, const std::string& name, const 
 {
     auto& tile = Rect(parent, name, place).Owner();
     const float side = place.size.x;
-    Picture(tile, "Glow", "circle", Place::Centre({side * 1.25f, side * 1.25f}), {1, 0.85f, 0.35f, 0.35f});
+    Picture(tile, "Glow", "circle", Place::Centre({side * 1.15f, side * 1.15f}), {1, 0.85f, 0.35f, 0.35f});
     Picture(tile, "Plate", "rounded", Place::Centre({side, side}), {0.06f, 0.12f, 0.28f, 0.95f}, true);
     Picture(tile, "Rim", "rim", Place::Centre({side, side}), Palette::Gold, true);
     auto& item = tile.AddComponent<ChestRewardItem>();
@@ -352,22 +353,64 @@ Ref<SceneObject> BuildTreasureChest()
     arch(0, 4.0f, 0, wood);
     for (float x : {-1.25f, 1.25f})
         arch(x, 0.34f, 0.08f, gold);
-    cover.Add(Engine::MeshBuilder::Box({4.12f, 0.14f, 2.92f}), At(0, 0.07f, -1.4f), woodDark);
+    // The rim hangs a little below the planks, so their undersides never meet in one plane.
+    cover.Add(Engine::MeshBuilder::Box({4.12f, 0.14f, 2.92f}), At(0, 0.04f, -1.4f), woodDark);
     cover.Add(Engine::MeshBuilder::Box({0.52f, 0.6f, 0.12f}), At(0, 0.0f, -2.88f), gold);
     Model(*lid, "Cover", cover.Finish(), PaintMaterial());
 
-    // The treasure inside glows once the lid lifts.
+    // Under the lid a warm lining, lit by the treasure once the lid lifts, so the open lid reads as
+    // the chest's inside and not as a dark board.
+    MeshParts lining;
+    lining.Add(Engine::MeshBuilder::PlaneGrid({3.7f, 2.6f}, 1, 1), At(0, -0.1f, -1.4f), Rgb(0xffd27a));
+    auto inner = Model(*lid, "Shine", lining.Finish(), GlowMaterial({0.7f, 0.5f, 0.2f}));
+    inner->SetActive(false);
+
+    // The treasure inside glows once the lid lifts: a heap of coins rising above the rim, a few
+    // gems among them, and a soft light over it all.
     MeshParts hoard;
     hoard.Add(Engine::MeshBuilder::Box({3.6f, 0.3f, 2.4f}), At(0, 0, 0), gold);
+    struct Piece
+    {
+        float x, y, z, tilt;
+    };
+    for (const Piece& coin :
+         {Piece{-1.3f, 0.2f, -0.6f, 12}, Piece{-0.7f, 0.36f, -0.2f, -18}, Piece{-0.1f, 0.5f, -0.5f, 25},
+          Piece{0.5f, 0.42f, -0.1f, -10}, Piece{1.2f, 0.24f, -0.6f, 20}, Piece{-1.0f, 0.3f, 0.6f, -25},
+          Piece{0.1f, 0.62f, 0.3f, 8}, Piece{0.9f, 0.34f, 0.6f, -22}, Piece{-0.4f, 0.46f, 0.7f, 30}})
+        hoard.Add(Engine::MeshBuilder::Cylinder(0.32f, 0.32f, 0.08f, 12),
+                  At(coin.x, coin.y, coin.z) * Pitch(coin.tilt) * Roll(coin.tilt * 0.6f), Rgb(0xffd45c));
     for (float x : {-1.1f, -0.3f, 0.5f, 1.2f})
         hoard.Add(Engine::MeshBuilder::Sphere(0.45f, 8, 6), At(x, 0.1f, (x > 0 ? 0.3f : -0.3f)), gold);
     Engine::Material shine = PaintMaterial();
     shine.emission = {0.9f, 0.6f, 0.15f};
     auto glow = Model(*root, "Hoard", hoard.Finish(), shine, {0, 1.9f, 0});
+    // The gems keep their own colours rather than the gold's glow.
+    MeshParts gems;
+    gems.Add(Engine::MeshBuilder::Sphere(0.28f, 5, 3), At(-0.45f, 0.66f, -0.5f), Rgb(0x3fe0ff));
+    gems.Add(Engine::MeshBuilder::Sphere(0.24f, 5, 3), At(0.85f, 0.56f, -0.4f), Rgb(0xff3f5e));
+    gems.Add(Engine::MeshBuilder::Sphere(0.24f, 5, 3), At(0.3f, 0.74f, 0.45f), Rgb(0x48f070));
+    Engine::Material sparkle = PaintMaterial();
+    sparkle.emission = {0.3f, 0.3f, 0.34f};
+    sparkle.flatShading = true;
+    Model(*glow, "Gems", gems.Finish(), sparkle);
+    auto& light = Child(*glow, "Light", {0, 0.6f, 0})->AddComponent<Engine::ParticleSystem>();
+    light.look = Engine::ParticleShape::Fire;
+    light.rateOverTime = 3;
+    light.lifetime = {1.4f, 1.8f};
+    light.speed = {0.0f, 0.05f};
+    light.size = {3.0f, 3.4f};
+    light.sizeOverLife = {{0, 0.8f}, {0.5f, 1.05f}, {1, 0.9f}};
+    light.colour = {1.0f, 0.8f, 0.4f, 0.16f};
+    light.colourOverLife = {{0, {1, 1, 1, 0}}, {0.4f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    light.angle = 0;
+    light.radius = 0.2f;
+    light.useUnscaledTime = true;
+    light.bursts = {{0, 2}};
 
     // The burst of sparks as the lid opens.
     auto fx = Child(*root, "Fx", {0, 2.3f, 0}, {-90, 0, 0});
     auto& sparks = fx->AddComponent<Engine::ParticleSystem>();
+    sparks.look = Engine::ParticleShape::Fire;
     sparks.looping = false;
     sparks.duration = 1.2f;
     sparks.lifetime = {0.7f, 1.3f};
@@ -390,6 +433,7 @@ Ref<SceneObject> BuildTreasureChest()
                {{0, {0, 0, 0}}, {0.35f, {0, 0, 0}}, {0.7f, {118, 0, 0}}, {0.9f, {100, 0, 0}}, {1.1f, {106, 0, 0}}},
                Axes::X);
     clip.Active("Hoard", {{0, false}, {0.4f, true}});
+    clip.Active("Lid/Shine", {{0, false}, {0.4f, true}});
     auto& animation = root->AddComponent<Engine::Animation>();
     animation.clips.push_back(std::make_shared<const Engine::AnimationClip>(std::move(clip)));
     animation.playAutomatically = false;
@@ -446,16 +490,20 @@ Ref<SceneObject> BuildTreasureBoxMenu()
     auto& group2 = Fill(*root, "Group2").Owner();
     view->Group2 = Ref<SceneObject>(&group2);
     auto& cover = group2.AddComponent<Image>();
-    cover.SetColor({0.02f, 0.04f, 0.1f, 0.5f});
+    cover.SetColor({0.02f, 0.04f, 0.1f, 0.3f});
     cover.SetRaycastTarget(true);
     for (int at = 0; at < 3; ++at)
         view->Rewards.push_back(
             R(RewardTile(group2, "Reward" + std::to_string(at), Place::Centre({320, 320}, {0, -60}), at == 0)));
     view->CoinLbl = view->Rewards[0]->Label;
+    // The summary stands clear of the button below it, under a heading that rides on its middle
+    // tile, so that it comes in with the three.
     for (int at = 0; at < 3; ++at)
         view->Rewards2.push_back(R(RewardTile(group2, "Summary" + std::to_string(at),
-                                              Place::Centre({260, 260}, {-310.0f + 310.0f * at, -330}), at == 0)));
+                                              Place::Centre({260, 260}, {-310.0f + 310.0f * at, -190}), at == 0)));
     view->CoinLbl2 = view->Rewards2[0]->Label;
+    auto& heading = Plate(view->Rewards2[1]->Owner(), "Heading", Place::Centre({560, 110}, {0, 230}), 0.85f);
+    Text(heading.Owner(), "Text", "You won!", Place::Centre({520, 90}, {0, 4}), 64).SetColor(Palette::Gold);
     auto& skip = Button(group2, "SkipButton", "Skip", Place::Bottom({360, 130}, 330));
     skip.SetInteractable(false);
     skip.Owner().transform.SetLocalScale(Vector3(0));

@@ -2,6 +2,7 @@
 #include "content/views/meta/MetaViews.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/Texts.h"
 #include "content/views/Views.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -62,18 +63,37 @@ StageItemUi& Stage(SceneObject& parent, const std::string& name, const Place& pl
     return node;
 }
 
-// Three dots of the route between two stages.
+constexpr float NodeSide = 240;
+constexpr float DotSide = 34;
+constexpr float DotAlpha = 0.55f;
+
+// Marks a dot of the route for the fading at the window's edges.
+class RouteDot : public Component
+{
+};
+
+// The dots of the route between two stages, spread evenly over the open sea between the two rims
+// (a selected stage's ring reaches 130 out), so none sits half under a stage. A short leg has two.
 void Route(SceneObject& parent, Vector2 from, Vector2 to)
 {
-    for (int i = 1; i <= 3; ++i)
+    const float length = glm::length(to - from);
+    const float clear = 130 + DotSide * 0.5f + 4;
+    const float span = std::max(0.0f, length - 2 * clear);
+    const int count = span >= 2 * DotSide + 8 ? 3 : 2;
+    for (int i = 0; i < count; ++i)
     {
-        const float t = 0.1f + 0.2f * static_cast<float>(i);
-        Picture(parent, "Dot", "circle", Place::At({0.5f, 1}, from + (to - from) * t, {34, 34}), {1, 1, 1, 0.55f});
+        const float along = clear + span * static_cast<float>(i) / static_cast<float>(count - 1);
+        auto& dot = Picture(parent, "Dot", "circle",
+                            Place::At({0.5f, 1}, from + (to - from) * (along / length), {DotSide, DotSide}),
+                            {1, 1, 1, DotAlpha});
+        dot.Owner().AddComponent<RouteDot>();
     }
 }
 
 // Stages fade out as they near either end of the route's window, so that its edge at a bar never
-// slices one in half, whatever the screen's height and wherever the route is scrolled to.
+// slices one in half, whatever the screen's height and wherever the route is scrolled to. The dots
+// dim one by one towards the edge and are gone before they touch it, so the route trails off
+// under a bar, where it scrolls on, instead of being cut.
 class RouteEdges : public Component
 {
 public:
@@ -86,25 +106,103 @@ protected:
         if (!window || !content)
             return;
         const auto edges = window->WorldCorners();
-        const float bottom = std::min(edges[0].y, edges[1].y), top = std::max(edges[0].y, edges[1].y);
-        for (auto& node : content->GetComponentsInChildren<StageItemUi>())
+        _bottom = std::min(edges[0].y, edges[1].y);
+        _top = std::max(edges[0].y, edges[1].y);
+        // The stages and dots are children of the blocks (the foot's stage is the content's own).
+        // A block wholly outside the window is masked away: its stages are set as it comes in.
+        const float margin = (_top - _bottom) * 0.25f;
+        for (int i = 0; i < content->ChildCount(); ++i)
         {
-            auto rect = node->GetComponent<RectTransform>();
-            if (!rect)
+            auto& child = content->Child(i);
+            if (!child.ActiveSelf())
                 continue;
-            const auto corners = rect->WorldCorners();
-            const float low = std::min(corners[0].y, corners[1].y), high = std::max(corners[0].y, corners[1].y);
-            const float size = high - low, middle = (low + high) / 2;
-            if (size <= 0)
+            Fade(child);
+            auto rect = child.GetComponent<RectTransform>();
+            if (!rect || child.ChildCount() == 0)
                 continue;
-            // Gone while its stars would touch the edge, whole once the node is a node's height in.
-            const float room = std::min(middle - bottom, top - middle) / size;
-            auto group = node->GetComponent<Engine::CanvasGroup>();
-            if (!group)
-                group = Ref<Engine::CanvasGroup>(&node->Owner().AddComponent<Engine::CanvasGroup>());
-            group->SetAlpha(std::clamp((room - 0.72f) / 0.28f, 0.0f, 1.0f));
+            const auto [low, high] = Span(*rect);
+            if (high < _bottom - margin || low > _top + margin)
+                continue;
+            for (int j = 0; j < child.ChildCount(); ++j)
+                Fade(child.Child(j));
         }
     }
+
+private:
+    static std::pair<float, float> Span(const RectTransform& rect)
+    {
+        const auto corners = rect.WorldCorners();
+        return {std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
+    }
+    void Fade(SceneObject& object)
+    {
+        const bool dot = object.GetComponent<RouteDot>().Get() != nullptr;
+        auto node = dot ? Ref<StageItemUi>() : object.GetComponent<StageItemUi>();
+        auto rect = object.GetComponent<RectTransform>();
+        if ((!dot && !node) || !rect)
+            return;
+        // How far in from the nearer edge the middle lies.
+        const auto [low, high] = Span(*rect);
+        const float size = high - low, depth = std::min((low + high) / 2 - _bottom, _top - (low + high) / 2);
+        if (size <= 0)
+            return;
+        if (node)
+        {
+            // Gone while its stars would touch the edge, whole once the node is a node's height in.
+            auto group = object.GetComponent<Engine::CanvasGroup>();
+            if (!group)
+                group = Ref<Engine::CanvasGroup>(&object.AddComponent<Engine::CanvasGroup>());
+            group->SetAlpha(std::clamp((depth / size - 0.72f) / 0.28f, 0.0f, 1.0f));
+        }
+        else if (auto image = object.GetComponent<Image>())
+        {
+            // Whole a node's height in, gone a dot's width before the edge.
+            const float room = (depth - size) / (size * (NodeSide / DotSide - 1));
+            auto colour = image->Color();
+            colour.a = DotAlpha * std::clamp(room, 0.0f, 1.0f);
+            image->SetColor(colour);
+        }
+    }
+
+    float _bottom = 0, _top = 0;
+};
+
+// The title leans towards the icon only while the hard-mode switch takes the bar's right end;
+// before hard mode opens, the title stands in the middle of the bar like every other screen's.
+class TitleLean : public Component
+{
+public:
+    Ref<RectTransform> title;
+    Ref<SceneObject> mode;
+
+protected:
+    void AfterFrame() override
+    {
+        if (!title || !mode)
+            return;
+        const bool leaning = mode->ActiveSelf();
+        title->SetAnchoredPosition({leaning ? -100.0f : 0.0f, title->AnchoredPosition().y});
+        title->SetSizeDelta({leaning ? 360.0f : 600.0f, title->SizeDelta().y});
+    }
+};
+
+// The toggle names the mode in English as it changes; the name shows in the player's language.
+class ModeName : public Component
+{
+public:
+    Ref<Label> label;
+
+protected:
+    void AfterFrame() override
+    {
+        if (!label || label->Text() == _shown)
+            return;
+        _shown = Texts::Translated(label->Text());
+        label->SetText(_shown);
+    }
+
+private:
+    std::string _shown;
 };
 
 // A block of five stages along the route, its top at its place.
@@ -130,7 +228,7 @@ Ref<SceneObject> BuildBlock()
     for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
         Route(block, at(i - 1), at(i));
     for (int i = 0; i < MapMenu::NodesPerBlock; ++i)
-        Stage(block, "Stage" + std::to_string(i + 1), Place::At({0.5f, 1}, at(i), {240, 240}));
+        Stage(block, "Stage" + std::to_string(i + 1), Place::At({0.5f, 1}, at(i), {NodeSide, NodeSide}));
     return Ref<SceneObject>(&block);
 }
 
@@ -169,7 +267,7 @@ Ref<SceneObject> BuildMapMenu()
     scroll.SetContent(R(content));
     window.Owner().AddComponent<RouteEdges>().content = R(content.Owner());
     view->ContentSize = R(content);
-    Stage(content.Owner(), "Stage0", Place::At({0.5f, 0}, {RouteX.back(), FootY}, {240, 240}));
+    Stage(content.Owner(), "Stage0", Place::At({0.5f, 0}, {RouteX.back(), FootY}, {NodeSide, NodeSide}));
     auto pattern = Instantiate(BuildBlock, &content.Owner());
     pattern->SetActive(false);
     view->Node = pattern;
@@ -183,7 +281,11 @@ Ref<SceneObject> BuildMapMenu()
     top.SetName("TopBar");
     auto& mode = Button(top, "GameModeButton", "", Place::At({1, 0.5f}, {-190, -10}, {300, 130}), ButtonStyle::Danger);
     auto& toggle = mode.Owner().AddComponent<GameModeButton>();
+    auto& lean = top.AddComponent<TitleLean>();
+    lean.title = R(name.RectTransform());
+    lean.mode = R(mode.Owner());
     toggle.Label = R(Text(mode.Owner(), "ModeLabel", "NORMAL", Place::Centre({200, 90}, {20, 4}), 44, false));
+    mode.Owner().AddComponent<ModeName>().label = toggle.Label;
     auto& hard = Icon(mode.Owner(), "IconHard", "flame", Place::Centre({70, 70}, {-105, 4}));
     toggle.IconHard = R(hard.Owner());
     auto& help = Button(mode.Owner(), "TutorialButton", "", Place::At({0, 0.5f}, {-70, 0}, {100, 100}));

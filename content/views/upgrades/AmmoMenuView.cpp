@@ -2,9 +2,11 @@
 #include "content/views/Views.h"
 #include "content/views/meta/MetaViews.h"
 #include "content/views/upgrades/UpgradeViews.h"
+#include "content/world/ModelKit.h"
 #include "content/world/PlayerShips.h"
 #include "content/world/Torpedoes.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/TweenAnimation.h"
@@ -23,6 +25,19 @@ namespace Korvane::Content
 namespace
 {
 using namespace Kit;
+
+// The finish of a torpedo on show. Seen from below and against the sun, it has only the sea's dim
+// light on the side it turns to the camera, so its paint is brightened (the grey steel ones more than
+// the yellow guided one) and a warm glow stands in for a fill light.
+Engine::Material ShowcaseFinish(bool steel)
+{
+    Engine::Material finish = PaintMaterial();
+    const float lift = steel ? 2.8f : 1.7f;
+    finish.colour = {lift, lift * 0.96f, lift * 0.9f, 1};
+    finish.emission = {0.26f, 0.22f, 0.16f};
+    finish.fog = false;
+    return finish;
+}
 
 // The torpedo or ship that the upgrade screen shows, turning slowly at sea in front of the
 // menus' camera.
@@ -55,6 +70,9 @@ public:
             // Out of the water it raises no bubbles.
             for (auto& bubbles : _turning->GetComponentsInChildren<Engine::ParticleSystem>())
                 bubbles->Owner().SetActive(false);
+            // In the sea's dim light its grey steel would read as a dark cut-out against the sky.
+            for (auto& body : _turning->GetComponentsInChildren<Engine::MeshRenderer>())
+                body->material = ShowcaseFinish(idx != 3);
         }
         Turn();
     }
