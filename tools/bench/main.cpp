@@ -282,9 +282,16 @@ int GameRun(const std::filesystem::path& folder)
         game.Run("key J up");
         auto steady = draw(3);
         double stageMedian = Percentile(frames, 0.5);
-        auto started = Clock::now();
-        game.Run("wait 2");
-        double stageLogic = Milliseconds(Clock::now() - started) / 120.0;
+        // Logic alone, in twenty pieces of a quarter second: the median piece is the stage's frame, so
+        // that a moment when the shared machine took the core away does not count as the game's.
+        std::vector<double> pieces;
+        for (int piece = 0; piece < 20; ++piece)
+        {
+            auto started = Clock::now();
+            game.Run("wait 0.25");
+            pieces.push_back(Milliseconds(Clock::now() - started) / 15.0);
+        }
+        double stageLogic = Percentile(pieces, 0.5);
         figures["stages"][type] = {
             {"index", index},
             {"medianMs", stageMedian},
