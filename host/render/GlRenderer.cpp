@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -592,7 +593,8 @@ struct GlRenderer::Impl
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex)
+    // A camera drawn last leaves its colour grade to the resolved picture (gradeHere false).
+    void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex, bool gradeHere)
     {
         const CameraView& view = *camera.view;
         glViewport(camera.x, camera.y, camera.width, camera.height);
@@ -692,8 +694,8 @@ struct GlRenderer::Impl
 
         glDisable(GL_SCISSOR_TEST);
         SetBlend(BlendMode::Opaque);
-        if (view.grade.enabled)
-            Grade(view.grade, camera);
+        if (view.grade.enabled && gradeHere)
+            GradeInPlace(view.grade, camera);
     }
 
     void DrawParticles(const DrawList& list, const CameraFrame& camera)
@@ -826,15 +828,22 @@ struct GlRenderer::Impl
         glDisable(GL_BLEND);
     }
 
-    void Grade(const ColourGrade& grade, const CameraFrame& camera)
+    // For a camera that others draw over: its picture so far is graded back into the multisampled one.
+    void GradeInPlace(const ColourGrade& grade, const CameraFrame& camera)
     {
-        GLuint scene = sceneFbo;
         EnsurePost(sceneWidth, sceneHeight);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postFbo);
         int x1 = camera.x + camera.width, y1 = camera.y + camera.height;
         glBlitFramebuffer(camera.x, camera.y, x1, y1, camera.x, camera.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        DrawGrade(grade, camera);
+    }
+
+    // Draws the camera's part of the post picture graded into the bound framebuffer.
+    void DrawGrade(const ColourGrade& grade, const CameraFrame& camera)
+    {
+        int x1 = camera.x + camera.width, y1 = camera.y + camera.height;
         post->Use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, postTexture);
@@ -959,6 +968,7 @@ struct GlRenderer::Impl
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
+        std::optional<CameraFrame> gradeLast;
         for (std::size_t index : shown)
         {
             const CameraView& view = list.cameras[index];
@@ -976,30 +986,51 @@ struct GlRenderer::Impl
             camera.y = rect.y;
             camera.width = rect.z;
             camera.height = rect.w;
-            DrawCamera(list, camera, index);
+            bool last = index == shown.back();
+            DrawCamera(list, camera, index, !last);
+            if (last && view.grade.enabled)
+                gradeLast = camera;
         }
 
+        // The 3D world is resolved before the last camera's grade and the overlay UI: neither needs more
+        // than one sample a pixel, and both then read and blend a quarter of the samples.
+        glDisable(GL_SCISSOR_TEST);
+        GLuint output = target.framebuffer;
+        // A multisampled picture resolves only into the same format; a window's buffer may be RGB
+        // without alpha, so it gets the finished picture from one of our own.
+        if (target.framebuffer == 0 && samples > 1)
+        {
+            EnsureResolve(target.width, target.height);
+            output = resolveFbo;
+        }
+        auto blit = [&](GLuint from, GLuint to) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        };
+        if (gradeLast)
+        {
+            EnsurePost(target.width, target.height);
+            blit(sceneFbo, postFbo);
+            bool whole = gradeLast->x <= 0 && gradeLast->y <= 0 && gradeLast->x + gradeLast->width >= target.width &&
+                         gradeLast->y + gradeLast->height >= target.height;
+            if (!whole)
+                blit(postFbo, output);
+            glBindFramebuffer(GL_FRAMEBUFFER, output);
+            DrawGrade(gradeLast->view->grade, *gradeLast);
+        }
+        else
+        {
+            blit(sceneFbo, output);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
         for (const UiDrawBatch& batch : list.ui)
             if (batch.space == UiSpace::Overlay)
                 DrawUi(batch, 0, 0, target.width, target.height, nullptr);
-
         glDisable(GL_SCISSOR_TEST);
-        GLuint source = sceneFbo;
-        // A multisampled picture resolves only into the same format; a window's buffer may be RGB
-        // without alpha, so it gets the resolved picture instead.
-        if (target.framebuffer == 0 && target.samples > 1)
-        {
-            EnsureResolve(target.width, target.height);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-            source = resolveFbo;
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        if (output != target.framebuffer)
+            blit(output, target.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glBindVertexArray(0);
         Forget();
