@@ -83,12 +83,15 @@ void main()
         float sheen = pow(max(dot(n, h), 0.0), 24.0) * 0.12 * step(0.0, dot(n, uLightDir));
         vec3 light = toLinear(uLightColour);
         vec3 linear = albedo * (light * sun + ambient) + light * sheen + toLinear(uEmission);
+#ifdef CAUSTICS
+        // Only the program built with CAUSTICS has them: every pixel of a shader runs this code when any does.
         if (_CausticsWave1_Multiply > 0.0 && vWorldPos.y < 0.0)
         {
             float facing = clamp(n.y * 0.8 + 0.3, 0.0, 1.0);
             float reach = clamp(-vWorldPos.y * 0.5, 0.0, 1.0) * exp(-distance * 0.004);
             linear += albedo * light * caustics(vWorldPos) * _CausticsWave1_Multiply * facing * reach * 1.6;
         }
+#endif
         colour = toDisplay(linear);
         if (uKind == 2)
         {

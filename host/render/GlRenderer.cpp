@@ -1,6 +1,7 @@
 #include "host/render/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -148,7 +149,13 @@ struct CameraFrame
 
 struct GlRenderer::Impl
 {
-    std::unique_ptr<GlProgram> lit, sky, sea, particles, ui, post;
+    // The software rasteriser runs every branch of a shader for every pixel, so the cases that differ
+    // per draw are programs of their own: the lit one with and without the underwater caustics, the
+    // particles by shape and the UI by mode. `lit` is the one the frame draws with.
+    std::unique_ptr<GlProgram> litPlain, litCaustics, sky, sea, post;
+    std::array<std::unique_ptr<GlProgram>, 4> particleShapes;
+    std::array<std::unique_ptr<GlProgram>, 3> uiModes;
+    GlProgram* lit = nullptr;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::unordered_map<std::uint64_t, const Texture*> frameTextures;
@@ -173,11 +180,17 @@ struct GlRenderer::Impl
 
     explicit Impl(const std::filesystem::path& folder)
     {
-        lit = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
+        litPlain = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
+        litCaustics = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag", "#define CAUSTICS 1");
+        lit = litPlain.get();
         sky = std::make_unique<GlProgram>(folder, "sky.vert", "sky.frag");
         sea = std::make_unique<GlProgram>(folder, "sea.vert", "sea.frag");
-        particles = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag");
-        ui = std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag");
+        for (std::size_t shape = 0; shape < particleShapes.size(); ++shape)
+            particleShapes[shape] = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag",
+                                                                fmt::format("#define SHAPE {}", shape));
+        for (std::size_t mode = 0; mode < uiModes.size(); ++mode)
+            uiModes[mode] =
+                std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag", fmt::format("#define MODE {}", mode));
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
 
         glGenTextures(1, &noiseTexture);
@@ -532,7 +545,7 @@ struct GlRenderer::Impl
     void DrawItem(const Engine::DrawItem& item)
     {
         const Material& m = item.material;
-        GlProgram* program = lit.get();
+        GlProgram* program = lit;
         if (m.kind == MaterialKind::Sea)
             program = sea.get();
         else if (m.kind == MaterialKind::Sky)
@@ -544,7 +557,7 @@ struct GlRenderer::Impl
             // A water look of its own for this surface only.
             SetSea(*sea, *m.water, currentTime);
         }
-        if (program == lit.get())
+        if (program == lit)
         {
             glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
             glUniformMatrix3fv(lit->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -619,7 +632,9 @@ struct GlRenderer::Impl
             break;
         }
 
-        for (GlProgram* program : {lit.get(), sky.get(), sea.get(), particles.get()})
+        for (GlProgram* program : {lit, sky.get(), sea.get()})
+            SetEnvironment(*program, list, camera);
+        for (auto& program : particleShapes)
             SetEnvironment(*program, list, camera);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, noiseTexture);
@@ -710,7 +725,6 @@ struct GlRenderer::Impl
         });
         if (batches.empty())
             return;
-        particles->Use();
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -732,9 +746,10 @@ struct GlRenderer::Impl
                 std::sort(instanceScratch.begin(), instanceScratch.end(),
                           [&](const ParticleInstance& a, const ParticleInstance& b) { return depth(a) > depth(b); });
             }
-            int shape = static_cast<int>(batch->shape);
-            glUniform1i(particles->Uniform("uShape"), shape);
-            glUniform4fv(particles->Uniform("uUvRect"), 1, glm::value_ptr(batch->uvRect));
+            GlProgram& particles =
+                *particleShapes[std::min(static_cast<std::size_t>(batch->shape), particleShapes.size() - 1)];
+            particles.Use();
+            glUniform4fv(particles.Uniform("uUvRect"), 1, glm::value_ptr(batch->uvRect));
             BindTexture(batch->shape == ParticleShape::Textured ? batch->textureId : 0);
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(ParticleInstance)),
@@ -781,18 +796,18 @@ struct GlRenderer::Impl
                                      {low.x, low.y, high.x, high.y}});
             }
         }
-        ui->Use();
-        glUniform1i(ui->Uniform("uTexture"), 0);
-        glUniform1i(ui->Uniform("uMode"), static_cast<int>(batch.mode));
+        GlProgram& ui = *uiModes[std::min(static_cast<std::size_t>(batch.mode), uiModes.size() - 1)];
+        ui.Use();
+        glUniform1i(ui.Uniform("uTexture"), 0);
         bool hasTexture = BindTexture(batch.textureId);
-        glUniform1i(ui->Uniform("uHasTexture"), hasTexture ? 1 : 0);
+        glUniform1i(ui.Uniform("uHasTexture"), hasTexture ? 1 : 0);
         const SdfStyle& sdf = batch.sdf;
-        glUniform1f(ui->Uniform("uSpread"), std::max(sdf.spread, 1e-3f));
-        glUniform4fv(ui->Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.outlineColour));
-        glUniform1f(ui->Uniform("uOutlineWidth"), sdf.outlineWidth);
-        glUniform4fv(ui->Uniform("uShadowColour"), 1, glm::value_ptr(sdf.shadowColour));
-        glUniform2fv(ui->Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.shadowOffset));
-        glUniform1f(ui->Uniform("uShadowSoftness"), sdf.shadowSoftness);
+        glUniform1f(ui.Uniform("uSpread"), std::max(sdf.spread, 1e-3f));
+        glUniform4fv(ui.Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.outlineColour));
+        glUniform1f(ui.Uniform("uOutlineWidth"), sdf.outlineWidth);
+        glUniform4fv(ui.Uniform("uShadowColour"), 1, glm::value_ptr(sdf.shadowColour));
+        glUniform2fv(ui.Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.shadowOffset));
+        glUniform1f(ui.Uniform("uShadowSoftness"), sdf.shadowSoftness);
 
         glViewport(x, y, width, height);
         glEnable(GL_SCISSOR_TEST);
@@ -901,8 +916,16 @@ struct GlRenderer::Impl
             if (item.material.texture)
                 frameTextures[item.material.texture->Id()] = item.material.texture.get();
 
+        // Caustics only where a stage casts them: every other lit pixel is spared their sines.
+        auto caustics = list.globalFloats.find("_CausticsWave1_Multiply");
+        lit = caustics != list.globalFloats.end() && caustics->second > 0.0f ? litCaustics.get() : litPlain.get();
         // The shared values reach the programs that declare them; a program keeps them for the frame.
-        for (GlProgram* program : {lit.get(), sky.get(), sea.get(), particles.get(), ui.get(), post.get()})
+        std::vector<GlProgram*> programs = {litPlain.get(), litCaustics.get(), sky.get(), sea.get(), post.get()};
+        for (auto& program : particleShapes)
+            programs.push_back(program.get());
+        for (auto& program : uiModes)
+            programs.push_back(program.get());
+        for (GlProgram* program : programs)
         {
             program->Use();
             for (const auto& [name, value] : list.globalFloats)
