@@ -687,6 +687,8 @@ struct GlRenderer::Impl
             sky->Use();
             glUniform1i(sky->Uniform("uFullScreen"), 1);
             glDepthMask(GL_FALSE);
+            // Without a sea before it, the last mesh's culling would drop the triangle.
+            glDisable(GL_CULL_FACE);
             glBindVertexArray(emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats.drawCalls;
@@ -874,6 +876,9 @@ struct GlRenderer::Impl
         glViewport(camera.x, camera.y, camera.width, camera.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        // The full-screen triangle winds the other way from the meshes; a mesh's culling left on would
+        // drop it.
+        glDisable(GL_CULL_FACE);
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
