@@ -34,8 +34,10 @@ float causticLayer(vec2 p, float t)
 {
     vec2 q = p + vec2(sin(p.y * 1.7 + t), cos(p.x * 1.3 - t * 0.8)) * 0.55;
     q += vec2(sin(q.y * 2.3 - t * 1.1), cos(q.x * 2.1 + t * 0.9)) * 0.3;
-    float ridge = abs(sin(q.x) * sin(q.y));
-    return pow(1.0 - ridge, 8.0);
+    float open = 1.0 - abs(sin(q.x) * sin(q.y));
+    open *= open;
+    open *= open;
+    return open * open;
 }
 
 float caustics(vec3 world)
@@ -80,15 +82,19 @@ void main()
         vec3 v = toCamera / max(distance, 1e-4);
         // A soft sheen towards the sun keeps painted steel from looking like chalk.
         vec3 h = normalize(v + uLightDir);
-        float sheen = pow(max(dot(n, h), 0.0), 24.0) * 0.12 * step(0.0, dot(n, uLightDir));
+        float h1 = max(dot(n, h), 0.0), h2 = h1 * h1, h4 = h2 * h2, h8 = h4 * h4;
+        float sheen = h8 * h8 * h8 * 0.12 * step(0.0, dot(n, uLightDir));
         vec3 light = toLinear(uLightColour);
         vec3 linear = albedo * (light * sun + ambient) + light * sheen + toLinear(uEmission);
+#ifdef CAUSTICS
+        // Only the program built with CAUSTICS has them: every pixel of a shader runs this code when any does.
         if (_CausticsWave1_Multiply > 0.0 && vWorldPos.y < 0.0)
         {
             float facing = clamp(n.y * 0.8 + 0.3, 0.0, 1.0);
             float reach = clamp(-vWorldPos.y * 0.5, 0.0, 1.0) * exp(-distance * 0.004);
             linear += albedo * light * caustics(vWorldPos) * _CausticsWave1_Multiply * facing * reach * 1.6;
         }
+#endif
         colour = toDisplay(linear);
         if (uKind == 2)
         {

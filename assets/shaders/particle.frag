@@ -3,7 +3,11 @@ precision highp float;
 
 #include "common.glsl"
 
-uniform int uShape; // 0 soft round, 1 smoke, 2 fire, 3 textured
+// 0 soft round, 1 smoke, 2 fire, 3 textured: the renderer builds one program for each (SHAPE).
+#ifndef SHAPE
+#define SHAPE 0
+#endif
+const int uShape = SHAPE;
 uniform sampler2D uNoise;
 uniform sampler2D uTexture;
 uniform vec3 uCameraRight;

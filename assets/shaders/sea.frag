@@ -46,7 +46,8 @@ void main()
     vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 
     float facing = max(dot(n, v), 0.0);
-    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+    float f1 = 1.0 - facing, f2 = f1 * f1;
+    float fresnel = 0.02 + 0.98 * f2 * f2 * f1;
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
     vec3 sky = skyGradient(r);
@@ -57,7 +58,8 @@ void main()
     float sunUp = clamp(uLightDir.y, 0.0, 1.0);
     vec3 water = uDeepColour * (0.35 + 0.65 * sunUp + 0.3 * dot(uAmbientSky, vec3(0.33)));
     float crest = clamp(height * 1.2 + 0.35, 0.0, 1.0);
-    float through = pow(max(dot(-v, uLightDir) * 0.5 + 0.5, 0.0), 3.0);
+    float t1 = max(dot(-v, uLightDir) * 0.5 + 0.5, 0.0);
+    float through = t1 * t1 * t1;
     water += uScatterColour * crest * (0.15 + 0.5 * through) * (1.0 - v.y * 0.6);
 
     vec3 colour = mix(water, sky, clamp(fresnel * uSeaLook.y, 0.0, 1.0));
@@ -66,7 +68,8 @@ void main()
     vec3 h = normalize(v + uLightDir);
     float roughness = 0.0025 + lost;
     float nh = max(dot(n, h), 0.0);
-    float spec = exp((nh * nh - 1.0) / (nh * nh * roughness)) / (3.14159 * roughness * pow(nh, 4.0) + 1e-4);
+    float nh2 = nh * nh;
+    float spec = exp((nh2 - 1.0) / (nh2 * roughness)) / (3.14159 * roughness * nh2 * nh2 + 1e-4);
     spec *= fresnel * 0.25 + 0.05;
     colour += uSunColour * min(spec, 40.0) * uSeaLook.x * smoothstep(-0.02, 0.1, uLightDir.y);
 

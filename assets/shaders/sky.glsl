@@ -14,8 +14,10 @@ vec3 skyGradient(vec3 dir)
 {
     float h = clamp(dir.y, 0.0, 1.0);
     vec3 colour = mix(uHorizon, uZenith, pow(h, 0.55));
-    float toSun = max(dot(dir, uSunDir), 0.0);
-    colour += uSunColour * uSunParams.y * (0.22 * pow(toSun, 5.0) + 0.45 * pow(toSun, 60.0));
+    // Whole powers by squaring: the software rasteriser pays for each pow as a logarithm and an exponential.
+    float s1 = max(dot(dir, uSunDir), 0.0);
+    float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+    colour += uSunColour * uSunParams.y * (0.22 * s4 * s1 + 0.45 * s32 * s16 * s8 * s4);
     // The fog colour hugs the horizon so that the sea and the islands fade into the sky seamlessly.
     float haze = exp(-h / max(uSunParams.z * 0.35, 0.004));
     return mix(colour, uFogColour, haze);
@@ -35,10 +37,11 @@ vec4 skyClouds(vec3 dir)
     float density = smoothstep(edge - 0.04, edge + 0.16, n);
     float thick = smoothstep(edge, edge + 0.35, n);
     density *= smoothstep(0.0, 0.12, dir.y) * 0.95;
-    float toSun = max(dot(dir, uSunDir), 0.0);
+    float s1 = max(dot(dir, uSunDir), 0.0);
+    float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4;
     vec3 colour = mix(uCloudColour, uCloudShade, thick * 0.85);
     // Thin edges near the sun light up.
-    colour += uSunColour * (pow(toSun, 10.0) * 0.7 + 0.1) * (1.0 - thick);
+    colour += uSunColour * (s8 * s2 * 0.7 + 0.1) * (1.0 - thick);
     colour = mix(colour, uFogColour, exp(-dir.y / 0.12) * 0.8);
     return vec4(colour, density);
 }

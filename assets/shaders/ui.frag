@@ -4,7 +4,11 @@ precision highp float;
 // Modes: 0 a premultiplied RGBA picture (or flat colour without one), 1 glyph coverage in red,
 // 2 a glyph distance field in red: 0.5 on the edge, (value - 0.5) * 2 * uSpread atlas pixels from it,
 // positive inside. The text's fill, outline and shadow follow the glyph atlas's own recipe.
-uniform int uMode;
+// The renderer builds one program for each mode (MODE), so a pixel pays for its own mode alone.
+#ifndef MODE
+#define MODE 0
+#endif
+const int uMode = MODE;
 uniform int uHasTexture;
 uniform sampler2D uTexture;
 uniform float uSpread;

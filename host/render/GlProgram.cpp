@@ -50,6 +50,17 @@ std::string Expand(const std::filesystem::path& folder, const std::string& file,
     return out;
 }
 
+// GLSL wants its #version line first, so the defines follow it.
+std::string WithDefines(std::string source, const std::string& defines)
+{
+    if (defines.empty())
+        return source;
+    std::size_t lineEnd = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
+    std::size_t at = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    source.insert(at, defines + (defines.back() == '\n' ? "" : "\n"));
+    return source;
+}
+
 GLuint Compile(GLenum stage, const std::string& source, const std::string& file)
 {
     GLuint shader = glCreateShader(stage);
@@ -77,10 +88,10 @@ std::string GlProgram::LoadSource(const std::filesystem::path& folder, const std
 }
 
 GlProgram::GlProgram(const std::filesystem::path& folder, const std::string& vertexFile,
-                     const std::string& fragmentFile)
+                     const std::string& fragmentFile, const std::string& defines)
 {
-    std::string vertexSource = LoadSource(folder, vertexFile);
-    std::string fragmentSource = LoadSource(folder, fragmentFile);
+    std::string vertexSource = WithDefines(LoadSource(folder, vertexFile), defines);
+    std::string fragmentSource = WithDefines(LoadSource(folder, fragmentFile), defines);
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, (folder / vertexFile).string());
     GLuint fragment = 0;
     try

@@ -1,6 +1,8 @@
 // One linked GLSL ES program made from a vertex and a fragment file in the shader folder. The files
 // may pull in shared code with #include "name" lines. Anything wrong, from a missing file to a compile
-// error, throws with the file's name in the message, so a broken asset says where it is.
+// error, throws with the file's name in the message, so a broken asset says where it is. Lines of
+// #define given to the constructor go in right after each file's #version line: one file then makes
+// programs specialised for a case, each without the others' branches.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +16,8 @@ namespace Host
 class GlProgram
 {
 public:
-    GlProgram(const std::filesystem::path& folder, const std::string& vertexFile, const std::string& fragmentFile);
+    GlProgram(const std::filesystem::path& folder, const std::string& vertexFile, const std::string& fragmentFile,
+              const std::string& defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

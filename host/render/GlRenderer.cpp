@@ -1,8 +1,10 @@
 #include "host/render/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -181,7 +183,13 @@ struct CameraFrame
 
 struct GlRenderer::Impl
 {
-    std::unique_ptr<GlProgram> lit, sky, sea, particles, ui, post, resolve;
+    // The software rasteriser runs every branch of a shader for every pixel, so the cases that differ
+    // per draw are programs of their own: the lit one with and without the underwater caustics, the
+    // particles by shape and the UI by mode. `lit` is the one the frame draws with.
+    std::unique_ptr<GlProgram> litPlain, litCaustics, sky, sea, post, resolve;
+    std::array<std::unique_ptr<GlProgram>, 4> particleShapes;
+    std::array<std::unique_ptr<GlProgram>, 3> uiModes;
+    GlProgram* lit = nullptr;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::unordered_map<std::uint64_t, const Texture*> frameTextures;
@@ -204,11 +212,17 @@ struct GlRenderer::Impl
 
     explicit Impl(const std::filesystem::path& folder)
     {
-        lit = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
+        litPlain = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
+        litCaustics = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag", "#define CAUSTICS 1");
+        lit = litPlain.get();
         sky = std::make_unique<GlProgram>(folder, "sky.vert", "sky.frag");
         sea = std::make_unique<GlProgram>(folder, "sea.vert", "sea.frag");
-        particles = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag");
-        ui = std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag");
+        for (std::size_t shape = 0; shape < particleShapes.size(); ++shape)
+            particleShapes[shape] = std::make_unique<GlProgram>(folder, "particle.vert", "particle.frag",
+                                                                fmt::format("#define SHAPE {}", shape));
+        for (std::size_t mode = 0; mode < uiModes.size(); ++mode)
+            uiModes[mode] =
+                std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag", fmt::format("#define MODE {}", mode));
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
         resolve = std::make_unique<GlProgram>(folder, "resolve.vert", "resolve.frag");
 
@@ -555,7 +569,7 @@ struct GlRenderer::Impl
     void DrawItem(const Engine::DrawItem& item)
     {
         const Material& m = item.material;
-        GlProgram* program = lit.get();
+        GlProgram* program = lit;
         if (m.kind == MaterialKind::Sea)
             program = sea.get();
         else if (m.kind == MaterialKind::Sky)
@@ -567,7 +581,7 @@ struct GlRenderer::Impl
             // A water look of its own for this surface only.
             SetSea(*sea, *m.water, currentTime);
         }
-        if (program == lit.get())
+        if (program == lit)
         {
             glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
             glUniformMatrix3fv(lit->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -616,7 +630,8 @@ struct GlRenderer::Impl
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex)
+    // A camera drawn last leaves its colour grade to the resolved picture (gradeHere false).
+    void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex, bool gradeHere)
     {
         const CameraView& view = *camera.view;
         glViewport(camera.x, camera.y, camera.width, camera.height);
@@ -641,7 +656,9 @@ struct GlRenderer::Impl
             break;
         }
 
-        for (GlProgram* program : {lit.get(), sky.get(), sea.get(), particles.get()})
+        for (GlProgram* program : {lit, sky.get(), sea.get()})
+            SetEnvironment(*program, list, camera);
+        for (auto& program : particleShapes)
             SetEnvironment(*program, list, camera);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, noiseTexture);
@@ -694,6 +711,8 @@ struct GlRenderer::Impl
             sky->Use();
             glUniform1i(sky->Uniform("uFullScreen"), 1);
             glDepthMask(GL_FALSE);
+            // Without a sea before it, the last mesh's culling would drop the triangle.
+            glDisable(GL_CULL_FACE);
             glBindVertexArray(emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats.drawCalls;
@@ -716,8 +735,8 @@ struct GlRenderer::Impl
 
         glDisable(GL_SCISSOR_TEST);
         SetBlend(BlendMode::Opaque);
-        if (view.grade.enabled)
-            Grade(view.grade, camera);
+        if (view.grade.enabled && gradeHere)
+            GradeInPlace(view.grade, camera);
     }
 
     void DrawParticles(const DrawList& list, const CameraFrame& camera)
@@ -732,7 +751,6 @@ struct GlRenderer::Impl
         });
         if (batches.empty())
             return;
-        particles->Use();
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -754,9 +772,10 @@ struct GlRenderer::Impl
                 std::sort(instanceScratch.begin(), instanceScratch.end(),
                           [&](const ParticleInstance& a, const ParticleInstance& b) { return depth(a) > depth(b); });
             }
-            int shape = static_cast<int>(batch->shape);
-            glUniform1i(particles->Uniform("uShape"), shape);
-            glUniform4fv(particles->Uniform("uUvRect"), 1, glm::value_ptr(batch->uvRect));
+            GlProgram& particles =
+                *particleShapes[std::min(static_cast<std::size_t>(batch->shape), particleShapes.size() - 1)];
+            particles.Use();
+            glUniform4fv(particles.Uniform("uUvRect"), 1, glm::value_ptr(batch->uvRect));
             BindTexture(batch->shape == ParticleShape::Textured ? batch->textureId : 0);
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(ParticleInstance)),
@@ -803,18 +822,18 @@ struct GlRenderer::Impl
                                      {low.x, low.y, high.x, high.y}});
             }
         }
-        ui->Use();
-        glUniform1i(ui->Uniform("uTexture"), 0);
-        glUniform1i(ui->Uniform("uMode"), static_cast<int>(batch.mode));
+        GlProgram& ui = *uiModes[std::min(static_cast<std::size_t>(batch.mode), uiModes.size() - 1)];
+        ui.Use();
+        glUniform1i(ui.Uniform("uTexture"), 0);
         bool hasTexture = BindTexture(batch.textureId);
-        glUniform1i(ui->Uniform("uHasTexture"), hasTexture ? 1 : 0);
+        glUniform1i(ui.Uniform("uHasTexture"), hasTexture ? 1 : 0);
         const SdfStyle& sdf = batch.sdf;
-        glUniform1f(ui->Uniform("uSpread"), std::max(sdf.spread, 1e-3f));
-        glUniform4fv(ui->Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.outlineColour));
-        glUniform1f(ui->Uniform("uOutlineWidth"), sdf.outlineWidth);
-        glUniform4fv(ui->Uniform("uShadowColour"), 1, glm::value_ptr(sdf.shadowColour));
-        glUniform2fv(ui->Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.shadowOffset));
-        glUniform1f(ui->Uniform("uShadowSoftness"), sdf.shadowSoftness);
+        glUniform1f(ui.Uniform("uSpread"), std::max(sdf.spread, 1e-3f));
+        glUniform4fv(ui.Uniform("uOutlineColour"), 1, glm::value_ptr(sdf.outlineColour));
+        glUniform1f(ui.Uniform("uOutlineWidth"), sdf.outlineWidth);
+        glUniform4fv(ui.Uniform("uShadowColour"), 1, glm::value_ptr(sdf.shadowColour));
+        glUniform2fv(ui.Uniform("uShadowOffset"), 1, glm::value_ptr(sdf.shadowOffset));
+        glUniform1f(ui.Uniform("uShadowSoftness"), sdf.shadowSoftness);
 
         glViewport(x, y, width, height);
         glEnable(GL_SCISSOR_TEST);
@@ -880,13 +899,19 @@ struct GlRenderer::Impl
         ++stats.drawCalls;
     }
 
-    void Grade(const ColourGrade& grade, const CameraFrame& camera)
+    // For a camera that others draw over: its picture so far is graded back into the multisampled one.
+    void GradeInPlace(const ColourGrade& grade, const CameraFrame& camera)
     {
-        GLuint scene = sceneFbo;
         EnsurePost(sceneWidth, sceneHeight);
         ResolveInto(postFbo, camera.x, camera.y, camera.width, camera.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        DrawGrade(grade, camera);
+    }
+
+    // Draws the camera's part of the post picture graded into the bound framebuffer.
+    void DrawGrade(const ColourGrade& grade, const CameraFrame& camera)
+    {
         int x1 = camera.x + camera.width, y1 = camera.y + camera.height;
-        glBindFramebuffer(GL_FRAMEBUFFER, scene);
         post->Use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, postTexture);
@@ -902,6 +927,9 @@ struct GlRenderer::Impl
         glViewport(camera.x, camera.y, camera.width, camera.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        // The full-screen triangle winds the other way from the meshes; a mesh's culling left on would
+        // drop it.
+        glDisable(GL_CULL_FACE);
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
@@ -944,8 +972,16 @@ struct GlRenderer::Impl
             if (item.material.texture)
                 frameTextures[item.material.texture->Id()] = item.material.texture.get();
 
+        // Caustics only where a stage casts them: every other lit pixel is spared their sines.
+        auto caustics = list.globalFloats.find("_CausticsWave1_Multiply");
+        lit = caustics != list.globalFloats.end() && caustics->second > 0.0f ? litCaustics.get() : litPlain.get();
         // The shared values reach the programs that declare them; a program keeps them for the frame.
-        for (GlProgram* program : {lit.get(), sky.get(), sea.get(), particles.get(), ui.get(), post.get()})
+        std::vector<GlProgram*> programs = {litPlain.get(), litCaustics.get(), sky.get(), sea.get(), post.get()};
+        for (auto& program : particleShapes)
+            programs.push_back(program.get());
+        for (auto& program : uiModes)
+            programs.push_back(program.get());
+        for (GlProgram* program : programs)
         {
             program->Use();
             for (const auto& [name, value] : list.globalFloats)
@@ -1011,6 +1047,7 @@ struct GlRenderer::Impl
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
+        std::optional<CameraFrame> gradeLast;
         for (std::size_t index : shown)
         {
             const CameraView& view = list.cameras[index];
@@ -1028,15 +1065,43 @@ struct GlRenderer::Impl
             camera.y = rect.y;
             camera.width = rect.z;
             camera.height = rect.w;
-            DrawCamera(list, camera, index);
+            bool last = index == shown.back();
+            DrawCamera(list, camera, index, !last);
+            if (last && view.grade.enabled)
+                gradeLast = camera;
         }
 
+        // The 3D world is resolved before the last camera's grade and the overlay UI: neither needs more
+        // than one sample a pixel, and both then read and blend a quarter of the samples. Everything lands
+        // straight in the target, whatever its own format: a window's buffer may have no alpha.
+        glDisable(GL_SCISSOR_TEST);
+        const GLuint output = target.framebuffer;
+        if (gradeLast)
+        {
+            EnsurePost(target.width, target.height);
+            ResolveInto(postFbo, 0, 0, target.width, target.height);
+            bool whole = gradeLast->x <= 0 && gradeLast->y <= 0 && gradeLast->x + gradeLast->width >= target.width &&
+                         gradeLast->y + gradeLast->height >= target.height;
+            if (!whole)
+            {
+                // The cameras under it show round its edges, ungraded.
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, postFbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
+                glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, output);
+            DrawGrade(gradeLast->view->grade, *gradeLast);
+        }
+        else
+        {
+            ResolveInto(output, 0, 0, target.width, target.height);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
         for (const UiDrawBatch& batch : list.ui)
             if (batch.space == UiSpace::Overlay)
                 DrawUi(batch, 0, 0, target.width, target.height, nullptr);
-
-        // Straight into the target, whatever its own format: a window's buffer may have no alpha.
-        ResolveInto(target.framebuffer, 0, 0, target.width, target.height);
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glBindVertexArray(0);
         Forget();

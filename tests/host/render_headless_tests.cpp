@@ -95,6 +95,11 @@ TEST_F(RenderHeadless, SkyAboveTheHorizonAndFogColourBelowIt)
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, 4), glm::vec3(0.1f, 0.3f, 0.9f), 0.03f));
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size - 4), glm::vec3(0.9f, 0.6f, 0.3f), 0.03f));
+    // A one-sided mesh drawn before it, and no sea between, leaves the sky whole.
+    list.items.push_back(BoxAt({0.0f, 10.0f, 5.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 1.0f));
+    rgba = Draw(list);
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, 4), glm::vec3(0.1f, 0.3f, 0.9f), 0.03f));
+    EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(0.0f, 1.0f, 0.0f), 0.03f));
 }
 
 TEST_F(RenderHeadless, UnlitColourFogAndLayers)
@@ -265,6 +270,45 @@ TEST_F(RenderHeadless, ColourGradeTintsOnlyItsCamera)
     auto rgba = Draw(list);
     EXPECT_TRUE(NearColour(At(rgba, Size / 2, Size / 2), glm::vec3(0.2f, 0.8f, 0.7f), 0.02f));
     EXPECT_TRUE(NearColour(At(rgba, 2, Size - 2), glm::vec3(1.0f), 0.02f));
+}
+
+// The last camera's grade is drawn after the resolve, an earlier one's in the multisampled picture;
+// either way it tints its own viewport and nothing another camera drew.
+TEST_F(RenderHeadless, AGradeTintsItsViewportWhetherItsCameraIsDrawnLastOrNot)
+{
+    const glm::vec3 tint{0.2f, 0.8f, 0.7f};
+    for (bool gradedLast : {true, false})
+    {
+        SCOPED_TRACE(gradedLast ? "graded camera last" : "graded camera first");
+        DrawList list;
+        CameraView white = LevelCamera();
+        white.clearColour = {1.0f, 1.0f, 1.0f, 1.0f};
+        CameraView half = LevelCamera(ClearFlags::DepthOnly);
+        half.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+        half.depth = 1.0f;
+        half.layerMask = 1u << 2;
+        (gradedLast ? half : white).grade.enabled = true;
+        (gradedLast ? half : white).grade.tint = tint;
+        list.cameras = {white, half};
+        DrawItem green = BoxAt({0.0f, 10.0f, 5.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 2.0f);
+        green.layer = 2;
+        list.items.push_back(green);
+        auto rgba = Draw(list);
+        glm::vec3 left = At(rgba, 4, Size / 2), rightEdge = At(rgba, Size - 3, 3),
+                  box = At(rgba, Size * 3 / 4, Size / 2);
+        if (gradedLast)
+        {
+            EXPECT_TRUE(NearColour(left, glm::vec3(1.0f), 0.02f)) << "outside the graded viewport";
+            EXPECT_TRUE(NearColour(rightEdge, tint, 0.02f));
+            EXPECT_TRUE(NearColour(box, glm::vec3(0.0f, 0.8f, 0.0f), 0.02f));
+        }
+        else
+        {
+            EXPECT_TRUE(NearColour(left, tint, 0.02f));
+            EXPECT_TRUE(NearColour(rightEdge, tint, 0.02f)) << "the later camera draws over the graded picture";
+            EXPECT_TRUE(NearColour(box, glm::vec3(0.0f, 1.0f, 0.0f), 0.02f)) << "drawn after the grade";
+        }
+    }
 }
 
 TEST_F(RenderHeadless, TexturesAndMeshesUploadAgainOnlyWhenTheirVersionMoves)
