@@ -318,3 +318,64 @@ TEST_F(Lifecycle, EulerAnglesFollowTheEngineSpace)
     EXPECT_NEAR(angles.y, 270, 1e-3);
     EXPECT_NEAR(angles.z, 5, 1e-3);
 }
+
+namespace
+{
+// Per-frame steps overridden every way a class can: in public, protected or private, or in a base.
+// The physics step runs on its own clock, so it is counted apart.
+int physicsSteps = 0;
+class PublicSteps : public Component
+{
+public:
+    void OnFrame() override { calls.push_back("public.frame"); }
+    void OnPhysicsStep() override { ++physicsSteps; }
+};
+class ProtectedSteps : public Component
+{
+protected:
+    void AfterFrame() override { calls.push_back("protected.after"); }
+};
+class PrivateSteps : public Component
+{
+    void OnFrame() override { calls.push_back("private.frame"); }
+};
+class InheritedSteps : public ProtectedSteps
+{
+};
+class NoSteps : public Component
+{
+};
+}
+
+TEST_F(Lifecycle, EachPerFrameStepReachesEveryOverrideInTheOrderTheComponentsWentLive)
+{
+    auto object = SceneObject::Create("Steps");
+    object->AddComponent<NoSteps>();
+    object->AddComponent<PrivateSteps>();
+    object->AddComponent<InheritedSteps>();
+    auto& first = object->AddComponent<PublicSteps>();
+    object->AddComponent<ProtectedSteps>();
+    object->AddComponent<PrivateSteps>();
+    physicsSteps = 0;
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "public.frame", "private.frame", "protected.after",
+                                               "protected.after"}));
+    Frames(5);
+    EXPECT_GT(physicsSteps, 0);
+
+    // Off and on again: it goes live last, and a switched-off step is called no more.
+    first.SetEnabled(false);
+    calls.clear();
+    physicsSteps = 0;
+    Frames(5);
+    EXPECT_EQ(physicsSteps, 0);
+    first.SetEnabled(true);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "private.frame", "public.frame", "protected.after",
+                                               "protected.after"}));
+    Destroy(*object);
+    calls.clear();
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+}
