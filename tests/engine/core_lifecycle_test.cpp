@@ -2,6 +2,7 @@
 // callbacks and routines, dead handles and listeners, and time scale 0.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "tests/support/GameTest.h"
@@ -256,6 +257,23 @@ TEST_F(Lifecycle, ExceptionInACallbackIsOneErrorLineAndTheFrameGoesOn)
     Frames(1);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(Log::Errors().size(), 1u);
+}
+
+TEST_F(Lifecycle, AGuardNamesThePlaceOnlyOnceItsActionHasFailed)
+{
+    int named = 0;
+    auto where = [&] {
+        ++named;
+        return std::string("the sky");
+    };
+    Log::Guard(where, [] {});
+    EXPECT_EQ(named, 0);
+    ExpectError("the sky: boom");
+    Log::Guard(where, [] { throw std::runtime_error("boom"); });
+    EXPECT_EQ(named, 1);
+    ExpectError("the sea: an unknown exception");
+    Log::Guard("the sea", [] { throw 1; });
+    EXPECT_EQ(Log::Errors().size(), 2u);
 }
 
 TEST_F(Lifecycle, EventListenersAreSnapshottedAndDieWithTheirOwner)
