@@ -373,7 +373,7 @@ TEST_F(Lifecycle, EachPerFrameStepReachesEveryOverrideInTheOrderTheComponentsWen
     object->AddComponent<InheritedSteps>();
     auto& first = object->AddComponent<PublicSteps>();
     object->AddComponent<ProtectedSteps>();
-    object->AddComponent<PrivateSteps>();
+    auto& last = object->AddComponent<PrivateSteps>();
     physicsSteps = 0;
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "public.frame", "private.frame", "protected.after",
@@ -392,6 +392,11 @@ TEST_F(Lifecycle, EachPerFrameStepReachesEveryOverrideInTheOrderTheComponentsWen
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "private.frame", "public.frame", "protected.after",
                                                "protected.after"}));
+    // The one that moved up when the first went off can be switched off in its new place.
+    last.SetEnabled(false);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "public.frame", "protected.after", "protected.after"}));
     Destroy(*object);
     calls.clear();
     Frames(1);
