@@ -13,8 +13,8 @@ Component::~Component()
     if (!World::Exists())
         return;
     auto& world = World::Current();
-    if (_live && _liveIndex >= 0 && _liveIndex < static_cast<int>(world._live.size()))
-        world._live[_liveIndex] = nullptr;
+    if (_live)
+        world.Unlist(*this);
     if (_startPending)
         std::replace(world._pendingStarts.begin(), world._pendingStarts.end(), this, static_cast<Component*>(nullptr));
     std::erase(world._destroyedComponents, this);

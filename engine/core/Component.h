@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -96,6 +97,11 @@ private:
     bool _destroyRequested = false;
     bool _startPending = false;
     int _liveIndex = -1;
+    // The per-frame steps the component's class has its own body for, one bit each in the order
+    // of World's step lists, and where it stands in each list while live. A component made
+    // without AddComponent is taken to have them all.
+    std::uint8_t _steps = 0b111;
+    int _stepIndex[3] = {-1, -1, -1};
     int _taskCount = 0;
 };
 

@@ -59,7 +59,10 @@ void ClearErrors()
     Shared().errors.clear();
 }
 
-void Guard(std::string_view where, const std::function<void()>& action)
+namespace
+{
+template <class Where>
+void Guarded(const Where& where, const std::function<void()>& action)
 {
     try
     {
@@ -67,11 +70,22 @@ void Guard(std::string_view where, const std::function<void()>& action)
     }
     catch (const std::exception& error)
     {
-        Error("{}: {}", where, error.what());
+        Error("{}: {}", where(), error.what());
     }
     catch (...)
     {
-        Error("{}: an unknown exception", where);
+        Error("{}: an unknown exception", where());
     }
+}
+}
+
+void Guard(std::string_view where, const std::function<void()>& action)
+{
+    Guarded([&] { return where; }, action);
+}
+
+void Guard(const std::function<std::string()>& where, const std::function<void()>& action)
+{
+    Guarded(where, action);
 }
 }

@@ -64,6 +64,8 @@ void ClearErrors();
 
 // Runs the action; an exception out of it becomes one error line that names where it happened.
 void Guard(std::string_view where, const std::function<void()>& action);
+// The same for what runs every frame: the place is named, at a cost, only once it has failed.
+void Guard(const std::function<std::string()>& where, const std::function<void()>& action);
 }
 
 }

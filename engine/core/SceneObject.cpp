@@ -225,6 +225,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
         world.CreateAndEnable(*raw);
 }
 
+void SceneObject::SetSteps(Component& component, std::uint8_t steps)
+{
+    component._steps = steps;
+}
+
 bool SceneObject::IsGone(const Component& component)
 {
     return component._destroyRequested;

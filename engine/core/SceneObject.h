@@ -5,8 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Engine
@@ -62,6 +64,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& added = *component;
+        SetSteps(added, StepsOf<T>());
         Attach(std::move(component));
         return added;
     }
@@ -127,6 +130,28 @@ private:
     friend void SceneManager::DontDestroyOnLoad(SceneObject&);
 
     explicit SceneObject(std::string name);
+    // Which of the per-frame steps a component class overrides, as bits (OnFrame, OnPhysicsStep,
+    // AfterFrame): the world then calls only those, where most components have none. A step the
+    // check cannot see (a private override) counts as overridden.
+    template <class T>
+    static constexpr std::uint8_t StepsOf()
+    {
+        std::uint8_t steps = 0;
+        if constexpr (requires { &T::OnFrame; })
+            steps |= std::is_same_v<decltype(&T::OnFrame), void (Component::*)()> ? 0 : 1;
+        else
+            steps |= 1;
+        if constexpr (requires { &T::OnPhysicsStep; })
+            steps |= std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()> ? 0 : 2;
+        else
+            steps |= 2;
+        if constexpr (requires { &T::AfterFrame; })
+            steps |= std::is_same_v<decltype(&T::AfterFrame), void (Component::*)()> ? 0 : 4;
+        else
+            steps |= 4;
+        return steps;
+    }
+    static void SetSteps(Component& component, std::uint8_t steps);
     void Attach(std::unique_ptr<Component> component);
     static bool IsGone(const Component& component);
     template <class T>

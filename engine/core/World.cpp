@@ -155,6 +155,12 @@ void World::Enable(Component& component)
     component._live = true;
     component._liveIndex = static_cast<int>(_live.size());
     _live.push_back(&component);
+    for (int step = 0; step < 3; ++step)
+        if (component._steps & (1 << step))
+        {
+            component._stepIndex[step] = static_cast<int>(_stepping[step].size());
+            _stepping[step].push_back(&component);
+        }
     if (!component._started && !component._startPending)
     {
         component._startPending = true;
@@ -168,10 +174,20 @@ void World::Disable(Component& component)
     if (!component._live)
         return;
     component._live = false;
-    if (component._liveIndex >= 0 && component._liveIndex < static_cast<int>(_live.size()))
-        _live[component._liveIndex] = nullptr;
-    component._liveIndex = -1;
+    Unlist(component);
     Safely(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::Unlist(Component& component)
+{
+    auto unlist = [&](std::vector<Component*>& list, int& index) {
+        if (index >= 0 && index < static_cast<int>(list.size()) && list[index] == &component)
+            list[index] = nullptr;
+        index = -1;
+    };
+    unlist(_live, component._liveIndex);
+    for (int step = 0; step < 3; ++step)
+        unlist(_stepping[step], component._stepIndex[step]);
 }
 
 void World::CreateAndEnable(Component& component)
@@ -209,13 +225,15 @@ void World::FlushStarts()
 
 void World::ForEachLive(void (Component::*step)())
 {
-    const char* name = step == &Component::OnFrame         ? "OnFrame"
-                       : step == &Component::OnPhysicsStep ? "OnPhysicsStep"
-                                                           : "AfterFrame";
-    std::size_t count = _live.size();
+    int index = step == &Component::OnFrame ? 0 : step == &Component::OnPhysicsStep ? 1 : 2;
+    const char* name = index == 0 ? "OnFrame" : index == 1 ? "OnPhysicsStep" : "AfterFrame";
+    // By index and up to the count at the start: a component enabled during the pass waits for
+    // the next one.
+    auto& list = _stepping[index];
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        auto component = _live[i];
+        auto component = list[i];
         if (component && component->_live)
             Safely(*component, name, [&] { (component->*step)(); });
     }
@@ -619,6 +637,12 @@ void World::RunFrame(float unscaledSeconds)
     std::erase(_live, nullptr);
     for (std::size_t i = 0; i < _live.size(); ++i)
         _live[i]->_liveIndex = static_cast<int>(i);
+    for (int step = 0; step < 3; ++step)
+    {
+        std::erase(_stepping[step], nullptr);
+        for (std::size_t i = 0; i < _stepping[step].size(); ++i)
+            _stepping[step][i]->_stepIndex[step] = static_cast<int>(i);
+    }
 }
 
 void World::Pause(bool paused)

@@ -147,6 +147,8 @@ private:
     void Deactivate(SceneObject& root);
     void Enable(Component& component);
     void Disable(Component& component);
+    // Takes a component off the live lists, leaving a hole that the end of the frame closes.
+    void Unlist(Component& component);
     void CreateAndEnable(Component& component);
     void FlushStarts();
     void ForEachLive(void (Component::*step)());
@@ -207,6 +209,9 @@ private:
     std::vector<SceneRequest> _sceneRequests;
 
     std::vector<Component*> _live;
+    // The live components that have a body for OnFrame, OnPhysicsStep and AfterFrame, in the
+    // order of _live.
+    std::vector<Component*> _stepping[3];
     std::vector<Component*> _pendingStarts;
     std::vector<SceneObject*> _destroyedObjects;
     std::vector<Component*> _destroyedComponents;

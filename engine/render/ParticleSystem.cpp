@@ -229,7 +229,8 @@ void ParticlePhase::OnLate()
         if (!live || !live->IsActiveAndEnabled())
             continue;
         float seconds = live->useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        Log::Guard(fmt::format("ParticleSystem on '{}'", live->Name()), [&] { live->Simulate(seconds); });
+        Log::Guard([&] { return fmt::format("ParticleSystem on '{}'", live->Name()); },
+                   [&] { live->Simulate(seconds); });
     }
 }
 }

@@ -29,6 +29,26 @@ void GroupState::Apply(const SceneObject& object)
             Apply(*group);
 }
 
+bool GroupState::InteractableOf(const SceneObject& object)
+{
+    // Upwards, each object's groups last to first: a group that ignores its parents settles it, as
+    // it would drop everything met before it on the way down.
+    for (auto each = &object; each; each = each->Parent())
+    {
+        auto& components = each->Components();
+        for (auto component = components.rbegin(); component != components.rend(); ++component)
+            if (auto group = ComponentCast<CanvasGroup>(component->get());
+                group && group->Enabled() && !group->IsDestroyed())
+            {
+                if (!group->Interactable())
+                    return false;
+                if (group->IgnoreParentGroups())
+                    return true;
+            }
+    }
+    return true;
+}
+
 GroupState GroupState::Of(const SceneObject& object)
 {
     std::vector<const SceneObject*> chain;

@@ -40,5 +40,8 @@ struct GroupState
     void Apply(const SceneObject& object);
     // The state of an object, worked out up to the top of its tree.
     static GroupState Of(const SceneObject& object);
+    // Of(object).interactable, from the object upwards and no further than the answer needs: the
+    // buttons ask it every frame.
+    static bool InteractableOf(const SceneObject& object);
 };
 }

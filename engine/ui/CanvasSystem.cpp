@@ -5,33 +5,40 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
-#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiTree.h"
+
+#include <algorithm>
 
 namespace Engine
 {
 namespace
 {
-// Every object of every scene is visited each frame, most of them without a canvas: the cached cast
-// tells that at the cost of a lookup, where a plain search would cross-cast every component.
-void LayOutCanvases(SceneObject& object)
+// The rectangle of the outermost canvas above a layout controller, when the controller is live
+// there: every object from the scene's root down to it active and not being destroyed, as a walk of
+// the scene from the top would find it.
+RectTransform* LayoutRoot(const Component& controller)
 {
-    if (!object.ActiveSelf() || object.IsDestroyed())
-        return;
-    bool mayHoldCanvas = std::any_of(object.Components().begin(), object.Components().end(),
-                                     [](const auto& component) { return ComponentCast<Canvas>(component.get()); });
-    if (mayHoldCanvas)
-        if (auto canvas = object.GetComponent<Canvas>())
-        {
-            if (auto rect = object.GetComponent<RectTransform>())
-                ForceRebuildLayout(*rect);
-            return;
-        }
-    // By index, so that no visit copies the list of children.
-    for (int i = 0; i < object.ChildCount(); ++i)
-        LayOutCanvases(object.Child(i));
+    if (!controller.Enabled() || controller.IsDestroyed())
+        return nullptr;
+    const SceneObject* top = nullptr;
+    for (auto object = &controller.Owner(); object; object = object->Parent())
+    {
+        if (!object->ActiveSelf() || object->IsDestroyed())
+            return nullptr;
+        top = object;
+    }
+    const SceneObject* canvas = nullptr;
+    for (auto object = &controller.Owner(); object; object = object->Parent())
+        if (object->GetComponent<Canvas>())
+            canvas = object;
+    if (!canvas)
+        return nullptr;
+    auto scenes = SceneManager::LoadedScenes();
+    if (std::find(scenes.begin(), scenes.end(), &top->GetScene()) == scenes.end())
+        return nullptr;
+    return canvas->GetComponent<RectTransform>().Get();
 }
 
 struct BatchKey
@@ -103,9 +110,16 @@ CanvasSystem& CanvasSystem::Current()
 
 void CanvasSystem::UpdateLayout()
 {
-    for (auto scene : SceneManager::LoadedScenes())
-        for (auto root : scene->RootObjects())
-            LayOutCanvases(*root);
+    // Pictures, labels and layout elements only answer what the controllers ask, so a canvas with
+    // no live controller has nothing to lay out: the battle's canvases hold none.
+    _layoutRoots.clear();
+    for (auto controller : LayoutControllerEntry::All())
+        if (auto root = LayoutRoot(*controller);
+            root && std::find(_layoutRoots.begin(), _layoutRoots.end(), root) == _layoutRoots.end())
+            _layoutRoots.push_back(root);
+    // The trees of two outermost canvases are apart, so the order they are laid out in is no matter.
+    for (auto root : _layoutRoots)
+        ForceRebuildLayout(*root);
 }
 
 const UiDrawData& CanvasSystem::DrawData()

@@ -29,5 +29,6 @@ private:
 
     FitMode _horizontalFit = FitMode::Unconstrained;
     FitMode _verticalFit = FitMode::Unconstrained;
+    LayoutControllerEntry _entry{*this};
 };
 }

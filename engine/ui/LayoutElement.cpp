@@ -2,6 +2,7 @@
 
 #include "engine/ui/ComponentCast.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -89,6 +90,31 @@ void SetLayout(SceneObject& object, int axis)
     for (auto child : object.ChildrenSnapshot())
         SetLayout(*child, axis);
 }
+}
+
+namespace
+{
+std::vector<Component*>& Controllers()
+{
+    static std::vector<Component*> controllers;
+    return controllers;
+}
+}
+
+LayoutControllerEntry::LayoutControllerEntry(Component& controller) : _controller(controller)
+{
+    Controllers().push_back(&controller);
+}
+
+LayoutControllerEntry::~LayoutControllerEntry()
+{
+    auto& controllers = Controllers();
+    controllers.erase(std::find(controllers.begin(), controllers.end(), &_controller));
+}
+
+const std::vector<Component*>& LayoutControllerEntry::All()
+{
+    return Controllers();
 }
 
 namespace LayoutUtility

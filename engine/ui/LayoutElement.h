@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 namespace Engine
 {
 class ILayoutElement
@@ -38,6 +40,24 @@ public:
 // A controller of its own rectangle, which runs before the groups on the same object.
 class ILayoutSelfController : public ILayoutController
 {
+};
+
+// Every layout controller component holds one of these from its making to its freeing, so that
+// the canvases know which of them have layout to do: controllers are few, while the canvases hold
+// thousands of objects that a search for them would visit every frame.
+class LayoutControllerEntry
+{
+public:
+    explicit LayoutControllerEntry(Component& controller);
+    ~LayoutControllerEntry();
+    LayoutControllerEntry(const LayoutControllerEntry&) = delete;
+    LayoutControllerEntry& operator=(const LayoutControllerEntry&) = delete;
+
+    // The controller components that exist now, in the order they were made.
+    static const std::vector<Component*>& All();
+
+private:
+    Component& _controller;
 };
 
 class LayoutElement : public Component, public ILayoutElement

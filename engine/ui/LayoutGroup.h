@@ -72,6 +72,7 @@ private:
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> _rectChildren;
+    LayoutControllerEntry _entry{*this};
     Vector2 _totalMin{0};
     Vector2 _totalPreferred{0};
     Vector2 _totalFlexible{0};

@@ -7,7 +7,7 @@ namespace Engine
 {
 bool Selectable::GroupsAllow() const
 {
-    return GroupState::Of(Owner()).interactable;
+    return GroupState::InteractableOf(Owner());
 }
 
 bool Selectable::IsInteractable() const

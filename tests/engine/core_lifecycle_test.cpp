@@ -2,6 +2,7 @@
 // callbacks and routines, dead handles and listeners, and time scale 0.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "tests/support/GameTest.h"
@@ -258,6 +259,23 @@ TEST_F(Lifecycle, ExceptionInACallbackIsOneErrorLineAndTheFrameGoesOn)
     EXPECT_EQ(Log::Errors().size(), 1u);
 }
 
+TEST_F(Lifecycle, AGuardNamesThePlaceOnlyOnceItsActionHasFailed)
+{
+    int named = 0;
+    auto where = [&] {
+        ++named;
+        return std::string("the sky");
+    };
+    Log::Guard(where, [] {});
+    EXPECT_EQ(named, 0);
+    ExpectError("the sky: boom");
+    Log::Guard(where, [] { throw std::runtime_error("boom"); });
+    EXPECT_EQ(named, 1);
+    ExpectError("the sea: an unknown exception");
+    Log::Guard("the sea", [] { throw 1; });
+    EXPECT_EQ(Log::Errors().size(), 2u);
+}
+
 TEST_F(Lifecycle, EventListenersAreSnapshottedAndDieWithTheirOwner)
 {
     Event<int> changed;
@@ -317,4 +335,70 @@ TEST_F(Lifecycle, EulerAnglesFollowTheEngineSpace)
     EXPECT_NEAR(angles.x, 350, 1e-3);
     EXPECT_NEAR(angles.y, 270, 1e-3);
     EXPECT_NEAR(angles.z, 5, 1e-3);
+}
+
+namespace
+{
+// Per-frame steps overridden every way a class can: in public, protected or private, or in a base.
+// The physics step runs on its own clock, so it is counted apart.
+int physicsSteps = 0;
+class PublicSteps : public Component
+{
+public:
+    void OnFrame() override { calls.push_back("public.frame"); }
+    void OnPhysicsStep() override { ++physicsSteps; }
+};
+class ProtectedSteps : public Component
+{
+protected:
+    void AfterFrame() override { calls.push_back("protected.after"); }
+};
+class PrivateSteps : public Component
+{
+    void OnFrame() override { calls.push_back("private.frame"); }
+};
+class InheritedSteps : public ProtectedSteps
+{
+};
+class NoSteps : public Component
+{
+};
+}
+
+TEST_F(Lifecycle, EachPerFrameStepReachesEveryOverrideInTheOrderTheComponentsWentLive)
+{
+    auto object = SceneObject::Create("Steps");
+    object->AddComponent<NoSteps>();
+    object->AddComponent<PrivateSteps>();
+    object->AddComponent<InheritedSteps>();
+    auto& first = object->AddComponent<PublicSteps>();
+    object->AddComponent<ProtectedSteps>();
+    auto& last = object->AddComponent<PrivateSteps>();
+    physicsSteps = 0;
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "public.frame", "private.frame", "protected.after",
+                                               "protected.after"}));
+    Frames(5);
+    EXPECT_GT(physicsSteps, 0);
+
+    // Off and on again: it goes live last, and a switched-off step is called no more.
+    first.SetEnabled(false);
+    calls.clear();
+    physicsSteps = 0;
+    Frames(5);
+    EXPECT_EQ(physicsSteps, 0);
+    first.SetEnabled(true);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "private.frame", "public.frame", "protected.after",
+                                               "protected.after"}));
+    // The one that moved up when the first went off can be switched off in its new place.
+    last.SetEnabled(false);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"private.frame", "public.frame", "protected.after", "protected.after"}));
+    Destroy(*object);
+    calls.clear();
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
 }

@@ -121,6 +121,54 @@ TEST_F(UiEvents, AButtonInAGroupThatIsNotInteractableIgnoresTaps)
     EXPECT_EQ(clicks, 1);
 }
 
+// Every mix of groups on the canvas, a panel and the button itself, two on one object included: the
+// button is interactable exactly when the groups, folded from the top down, say it is.
+TEST_F(UiEvents, AButtonAsksItsGroupsWhatAWalkFromTheTopWouldFind)
+{
+    enum Kind
+    {
+        None,
+        Off,
+        IgnoringOn,
+        IgnoringOff,
+        DisabledOff,
+        OffThenIgnoringOn,
+        Kinds
+    };
+    auto add = [](SceneObject& object, Kind kind) {
+        auto group = [&](bool interactable, bool ignoring) -> CanvasGroup& {
+            auto& added = object.AddComponent<CanvasGroup>();
+            added.SetInteractable(interactable);
+            added.SetIgnoreParentGroups(ignoring);
+            return added;
+        };
+        if (kind == Off || kind == DisabledOff || kind == OffThenIgnoringOn)
+            group(false, false).SetEnabled(kind != DisabledOff);
+        if (kind == IgnoringOn || kind == IgnoringOff || kind == OffThenIgnoringOn)
+            group(kind != IgnoringOff, true);
+    };
+    int clicks = 0, cases = 0;
+    for (int top = None; top < Kinds; ++top)
+        for (int middle = None; middle < Kinds; ++middle)
+            for (int own = None; own < Kinds; ++own)
+            {
+                auto& canvas = MakeCanvas();
+                auto& panel = RectTransform::Create("Panel", &canvas.Owner());
+                auto& button = CountingButton(panel, "Button", {0, 0}, {300, 120}, clicks);
+                add(canvas.Owner(), Kind(top));
+                add(panel.Owner(), Kind(middle));
+                add(button.Owner(), Kind(own));
+                EXPECT_EQ(button.IsInteractable(), GroupState::Of(button.Owner()).interactable)
+                    << top << " " << middle << " " << own;
+                cases += button.IsInteractable();
+                Destroy(canvas.Owner());
+            }
+    // Some of each answer: 6 x 6 x 6 mixes, of which those with an off group below every ignoring
+    // one are locked.
+    EXPECT_GT(cases, 0);
+    EXPECT_LT(cases, 216);
+}
+
 TEST_F(UiEvents, AClickNeedsTheReleaseOverTheSameTargetAndNoDrag)
 {
     auto& canvas = MakeCanvas();

@@ -116,3 +116,98 @@ TEST_F(UiLayout, AFitterGrowsAPanelWithItsContentAndOnDemand)
     Frames(1);
     EXPECT_EQ(strip.Rect().width, 20 + 3 * 5 + 20) << "the coins have no minimum width";
 }
+
+// The late phase lays out only the canvases that hold a live group or fitter, found from the
+// controllers themselves; each case starts from a laid-out frame and changes one thing.
+TEST_F(UiLayout, EveryLiveGroupIsLaidOutAfterAChangeWhereverItLives)
+{
+    struct Row
+    {
+        RectTransform* panel;
+        RectTransform* first;
+        RectTransform* second;
+    };
+    // A row whose children stand side by side from 10 in, right aligned when the row is wider.
+    auto row = [&](RectTransform& parent) {
+        auto& panel = Panel(parent, {1000, 100});
+        auto& group = panel.Owner().AddComponent<HorizontalLayoutGroup>();
+        group.SetPadding({10, 10, 0, 0});
+        group.SetChildForceExpandWidth(false);
+        group.SetChildControlWidth(false);
+        return Row{&panel, &Child(panel, "First"), &Child(panel, "Second")};
+    };
+    auto left = [](const Row& row, const RectTransform& child) {
+        return FromTopLeft(child).x - FromTopLeft(*row.panel).x;
+    };
+
+    // A canvas that had nothing to lay out gains a group.
+    auto& canvas = MakeCanvas();
+    Panel(canvas, {10, 10});
+    Frames(2);
+    auto plain = row(canvas);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 110);
+
+    // A child shown or hidden, a size changed, a group switched off and on.
+    plain.first->Owner().SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 10);
+    plain.first->Owner().SetActive(true);
+    plain.first->SetSizeDelta({300, 100});
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 310);
+    auto group = plain.panel->GetComponent<HorizontalLayoutGroup>();
+    group->SetEnabled(false);
+    plain.first->SetSizeDelta({100, 100});
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 310) << "a disabled group places nothing";
+    group->SetEnabled(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 110);
+
+    // The screen grows wider under a row that spans the canvas and aligns to the right.
+    plain.panel->SetAnchors({0, 1}, {1, 1});
+    plain.panel->SetSizeDelta({0, 100});
+    group->SetChildAlignment(TextAnchor::UpperRight);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 1080 - 10 - 100);
+    Input::FeedScreenSize(1440, 1920);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 1440 - 10 - 100);
+    Input::FeedScreenSize(1080, 1920);
+
+    // Under a canvas nested in another, and under a hidden panel that is shown again.
+    auto& inner = RectTransform::Create("Inner", &canvas.Owner());
+    inner.Owner().AddComponent<Canvas>();
+    inner.StretchOverParent();
+    auto nested = row(inner);
+    auto& hidden = Panel(canvas, {1000, 100});
+    auto shown = row(hidden);
+    hidden.Owner().SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(nested, *nested.second), 110);
+    EXPECT_NE(left(shown, *shown.second), 110) << "nothing lays out a hidden panel";
+    hidden.Owner().SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(left(shown, *shown.second), 110);
+
+    // A group on no canvas is left alone, as is one being destroyed; neither stops the others.
+    auto& loose = RectTransform::Create("Loose");
+    auto outside = row(loose);
+    Destroy(nested.panel->Owner());
+    plain.first->SetSizeDelta({200, 100});
+    group->SetChildAlignment(TextAnchor::UpperLeft);
+    Frames(2);
+    EXPECT_EQ(outside.second->AnchoredPosition(), Vector2(0)) << "only a canvas lays out";
+    EXPECT_FLOAT_EQ(left(plain, *plain.second), 210);
+
+    // A fitter with no group beside it, on a canvas of its own.
+    auto& label = Panel(MakeCanvas("Other"), {0, 0});
+    auto& element = label.Owner().AddComponent<LayoutElement>();
+    element.SetPreferredWidth(120);
+    label.Owner().AddComponent<ContentSizeFitter>().SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Frames(1);
+    element.SetPreferredWidth(240);
+    Frames(1);
+    EXPECT_FLOAT_EQ(label.Rect().width, 240);
+}
