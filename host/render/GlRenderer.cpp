@@ -190,6 +190,8 @@ struct GlRenderer::Impl
     std::array<std::unique_ptr<GlProgram>, 4> particleShapes;
     std::array<std::unique_ptr<GlProgram>, 3> uiModes;
     GlProgram* lit = nullptr;
+    // The programs that take the frame's shared values.
+    std::vector<GlProgram*> sharing;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::unordered_map<std::uint64_t, const Texture*> frameTextures;
@@ -225,6 +227,11 @@ struct GlRenderer::Impl
                 std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag", fmt::format("#define MODE {}", mode));
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
         resolve = std::make_unique<GlProgram>(folder, "resolve.vert", "resolve.frag");
+        sharing = {litPlain.get(), litCaustics.get(), sky.get(), sea.get(), post.get()};
+        for (auto& program : particleShapes)
+            sharing.push_back(program.get());
+        for (auto& program : uiModes)
+            sharing.push_back(program.get());
 
         glGenTextures(1, &noiseTexture);
         glBindTexture(GL_TEXTURE_2D, noiseTexture);
@@ -976,12 +983,7 @@ struct GlRenderer::Impl
         auto caustics = list.globalFloats.find("_CausticsWave1_Multiply");
         lit = caustics != list.globalFloats.end() && caustics->second > 0.0f ? litCaustics.get() : litPlain.get();
         // The shared values reach the programs that declare them; a program keeps them for the frame.
-        std::vector<GlProgram*> programs = {litPlain.get(), litCaustics.get(), sky.get(), sea.get(), post.get()};
-        for (auto& program : particleShapes)
-            programs.push_back(program.get());
-        for (auto& program : uiModes)
-            programs.push_back(program.get());
-        for (GlProgram* program : programs)
+        for (GlProgram* program : sharing)
         {
             program->Use();
             for (const auto& [name, value] : list.globalFloats)
