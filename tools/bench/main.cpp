@@ -161,8 +161,11 @@ public:
     }
     void ToStage(int index)
     {
+        // Every screen goes, the fresh profile's tutorial stage too: its battle screen left open would be
+        // drawn under the stage's own.
         auto views = Korvane::UIManager::I();
-        views->CloseAll("HomeMenu", true);
+        for (auto* view : views->GetAllOpenedViews())
+            views->Close(view, true);
         Korvane::UserData::I()->SetLevelMax(index);
         Korvane::UserData::I()->SetLevelIndex(index);
         // The closed home screen is gone at the end of the frame; a new one opened before would
@@ -264,6 +267,9 @@ int GameRun(const std::filesystem::path& folder)
             Engine::Log::Warning("bench: the {} stage at index {} did not start", type, index);
             continue;
         }
+        if (auto views = game.Run("screen")["views"]; views.size() != 1)
+            Engine::Log::Warning("bench: the {} stage is measured under more than its own screen: {}", type,
+                                 views.dump());
         std::vector<double> frames;
         auto draw = [&](double seconds) {
             auto answer = game.Run(fmt::format("draw {}", seconds));
