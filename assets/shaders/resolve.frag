@@ -3,9 +3,9 @@ precision highp float;
 
 // The multisampled picture averaged into one colour a pixel. Done here rather than by a framebuffer
 // blit: a software driver builds its blit program anew in every run, which cost the first frame a
-// tenth of a second, while this one comes from the shader cache like the others.
+// tenth of a second, while this one comes from the shader cache like the others. There is a program
+// for each sample count, so the loop has a fixed length and unrolls.
 uniform highp sampler2DMS uScene;
-uniform int uSamples;
 
 out vec4 fragColour;
 
@@ -13,7 +13,7 @@ void main()
 {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
     vec4 sum = vec4(0.0);
-    for (int i = 0; i < uSamples; ++i)
+    for (int i = 0; i < SAMPLES; ++i)
         sum += texelFetch(uScene, pixel, i);
-    fragColour = sum / float(uSamples);
+    fragColour = sum / float(SAMPLES);
 }

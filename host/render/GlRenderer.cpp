@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -186,7 +187,10 @@ struct GlRenderer::Impl
     // The software rasteriser runs every branch of a shader for every pixel, so the cases that differ
     // per draw are programs of their own: the lit one with and without the underwater caustics, the
     // particles by shape and the UI by mode. `lit` is the one the frame draws with.
-    std::unique_ptr<GlProgram> litPlain, litCaustics, sky, sea, post, resolve;
+    std::unique_ptr<GlProgram> litPlain, litCaustics, sky, sea, post;
+    // Resolve programs by sample count, each made when a target first asks for it.
+    std::map<int, std::unique_ptr<GlProgram>> resolves;
+    std::filesystem::path shaderFolder;
     std::array<std::unique_ptr<GlProgram>, 4> particleShapes;
     std::array<std::unique_ptr<GlProgram>, 3> uiModes;
     GlProgram* lit = nullptr;
@@ -212,7 +216,7 @@ struct GlRenderer::Impl
     std::vector<ParticleInstance> instanceScratch;
     std::vector<UiVertex> uiScratch;
 
-    explicit Impl(const std::filesystem::path& folder)
+    explicit Impl(const std::filesystem::path& folder) : shaderFolder(folder)
     {
         litPlain = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
         litCaustics = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag", "#define CAUSTICS 1");
@@ -226,7 +230,6 @@ struct GlRenderer::Impl
             uiModes[mode] =
                 std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag", fmt::format("#define MODE {}", mode));
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
-        resolve = std::make_unique<GlProgram>(folder, "resolve.vert", "resolve.frag");
         sharing = {litPlain.get(), litCaustics.get(), sky.get(), sea.get(), post.get()};
         for (auto& program : particleShapes)
             sharing.push_back(program.get());
@@ -876,6 +879,15 @@ struct GlRenderer::Impl
         glDisable(GL_BLEND);
     }
 
+    GlProgram& Resolve(int samples)
+    {
+        std::unique_ptr<GlProgram>& program = resolves[samples];
+        if (!program)
+            program = std::make_unique<GlProgram>(shaderFolder, "resolve.vert", "resolve.frag",
+                                                  fmt::format("#define SAMPLES {}", samples));
+        return *program;
+    }
+
     // The scene's pixels in the rectangle, one colour each, into another framebuffer's same pixels.
     void ResolveInto(GLuint framebuffer, int x, int y, int width, int height)
     {
@@ -888,11 +900,11 @@ struct GlRenderer::Impl
             return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        resolve->Use();
+        GlProgram& resolve = Resolve(sceneSamples);
+        resolve.Use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, sceneColour);
-        glUniform1i(resolve->Uniform("uScene"), 0);
-        glUniform1i(resolve->Uniform("uSamples"), sceneSamples);
+        glUniform1i(resolve.Uniform("uScene"), 0);
         glViewport(x, y, width, height);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_DEPTH_TEST);
