@@ -879,17 +879,20 @@ struct GlRenderer::Impl
         glDisable(GL_BLEND);
     }
 
-    GlProgram& Resolve(int samples)
+    // The resolve for a sample count, with or without a colour grade on the way.
+    GlProgram& Resolve(int samples, bool grade)
     {
-        std::unique_ptr<GlProgram>& program = resolves[samples];
+        std::unique_ptr<GlProgram>& program = resolves[samples * 2 + (grade ? 1 : 0)];
         if (!program)
-            program = std::make_unique<GlProgram>(shaderFolder, "resolve.vert", "resolve.frag",
-                                                  fmt::format("#define SAMPLES {}", samples));
+            program = std::make_unique<GlProgram>(
+                shaderFolder, "resolve.vert", "resolve.frag",
+                fmt::format("#define SAMPLES {}\n#define GRADE {}", samples, grade ? 1 : 0));
         return *program;
     }
 
-    // The scene's pixels in the rectangle, one colour each, into another framebuffer's same pixels.
-    void ResolveInto(GLuint framebuffer, int x, int y, int width, int height)
+    // The scene's pixels in the rectangle, one colour each, into another framebuffer's same pixels; with
+    // a grade, that of a camera that covers the whole picture, graded on the way.
+    void ResolveInto(GLuint framebuffer, int x, int y, int width, int height, const CameraFrame* graded = nullptr)
     {
         if (sceneSamples <= 1)
         {
@@ -900,11 +903,17 @@ struct GlRenderer::Impl
             return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        GlProgram& resolve = Resolve(sceneSamples);
+        GlProgram& resolve = Resolve(sceneSamples, graded != nullptr);
         resolve.Use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, sceneColour);
         glUniform1i(resolve.Uniform("uScene"), 0);
+        if (graded)
+        {
+            SetGrade(resolve, graded->view->grade, *graded);
+            glUniform2f(resolve.Uniform("uPictureSize"), static_cast<float>(sceneWidth),
+                        static_cast<float>(sceneHeight));
+        }
         glViewport(x, y, width, height);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_DEPTH_TEST);
@@ -927,6 +936,16 @@ struct GlRenderer::Impl
         DrawGrade(grade, camera);
     }
 
+    static void SetGrade(GlProgram& program, const ColourGrade& grade, const CameraFrame& camera)
+    {
+        glUniform3fv(program.Uniform("uTint"), 1, glm::value_ptr(grade.tint));
+        glUniform3fv(program.Uniform("uLift"), 1, glm::value_ptr(grade.lift));
+        glUniform2f(program.Uniform("uSaturationContrast"), grade.saturation, grade.contrast);
+        glUniform1f(program.Uniform("uVignette"), grade.vignette);
+        glUniform3fv(program.Uniform("uVignetteColour"), 1, glm::value_ptr(grade.vignetteColour));
+        glUniform1f(program.Uniform("uAspect"), static_cast<float>(camera.width) / std::max(camera.height, 1));
+    }
+
     // Draws the camera's part of the post picture graded into the bound framebuffer.
     void DrawGrade(const ColourGrade& grade, const CameraFrame& camera)
     {
@@ -937,12 +956,7 @@ struct GlRenderer::Impl
         glUniform1i(post->Uniform("uScene"), 0);
         float w = static_cast<float>(sceneWidth), h = static_cast<float>(sceneHeight);
         glUniform4f(post->Uniform("uUvRect"), camera.x / w, camera.y / h, x1 / w, y1 / h);
-        glUniform3fv(post->Uniform("uTint"), 1, glm::value_ptr(grade.tint));
-        glUniform3fv(post->Uniform("uLift"), 1, glm::value_ptr(grade.lift));
-        glUniform2f(post->Uniform("uSaturationContrast"), grade.saturation, grade.contrast);
-        glUniform1f(post->Uniform("uVignette"), grade.vignette);
-        glUniform3fv(post->Uniform("uVignetteColour"), 1, glm::value_ptr(grade.vignetteColour));
-        glUniform1f(post->Uniform("uAspect"), static_cast<float>(camera.width) / std::max(camera.height, 1));
+        SetGrade(*post, grade, camera);
         glViewport(camera.x, camera.y, camera.width, camera.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
@@ -1090,13 +1104,20 @@ struct GlRenderer::Impl
         // straight in the target, whatever its own format: a window's buffer may have no alpha.
         glDisable(GL_SCISSOR_TEST);
         const GLuint output = target.framebuffer;
-        if (gradeLast)
+        bool gradeWhole = gradeLast && gradeLast->x <= 0 && gradeLast->y <= 0 &&
+                          gradeLast->x + gradeLast->width >= target.width &&
+                          gradeLast->y + gradeLast->height >= target.height;
+        if (gradeWhole && sceneSamples > 1)
+        {
+            // The grade reads only its own pixel, so it is applied as the samples are averaged: one pass
+            // over the picture instead of two, and no picture between them.
+            ResolveInto(output, 0, 0, target.width, target.height, &*gradeLast);
+        }
+        else if (gradeLast)
         {
             EnsurePost(target.width, target.height);
             ResolveInto(postFbo, 0, 0, target.width, target.height);
-            bool whole = gradeLast->x <= 0 && gradeLast->y <= 0 && gradeLast->x + gradeLast->width >= target.width &&
-                         gradeLast->y + gradeLast->height >= target.height;
-            if (!whole)
+            if (!gradeWhole)
             {
                 // The cameras under it show round its edges, ungraded.
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, postFbo);
