@@ -71,13 +71,15 @@ void Load()
         int size;
         float border;
         Engine::Image image;
+        // Where the picture is empty, so that images can leave those parts undrawn.
+        Engine::SpriteCoverage coverage;
         std::exception_ptr error;
     };
     std::vector<Job> jobs;
     for (auto& piece : Pieces)
-        jobs.push_back({piece.name, piece.size, piece.border, {}, {}});
-    jobs.push_back({"compass_needle", 64, 0, {}, {}});
-    jobs.push_back({"compass_strip", 1984, 0, {}, {}});
+        jobs.push_back({piece.name, piece.size, piece.border, {}, {}, {}});
+    jobs.push_back({"compass_needle", 64, 0, {}, {}, {}});
+    jobs.push_back({"compass_strip", 1984, 0, {}, {}, {}});
 
     // The pictures do not depend on one another, and drawing them one after another was the longest
     // wait of the start-up: they are drawn side by side and packed in their listed order.
@@ -90,6 +92,8 @@ void Load()
             try
             {
                 job.image = images.RasterizeSvg(Engine::Assets::ReadText("ui/" + job.name + ".svg"), job.size, 0);
+                job.coverage =
+                    Engine::SpriteCoverage::FromRgba(job.image.pixels.data(), job.image.width, job.image.height);
             }
             catch (const std::exception& error)
             {
@@ -129,6 +133,7 @@ void Load()
         sprite.uvMax = {uv.z, uv.y};
         sprite.pixelSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
         sprite.border = Engine::Vector4(job.border);
+        sprite.coverage = job.coverage;
         sprites.Add(sprite);
     }
     Engine::Frame::SetUiArt(packed.atlas->Texture());

@@ -157,6 +157,8 @@ UiDrawData CanvasSystem::BuildDrawData() const
             if (entry.clip && (entry.clip->Empty() || !entry.clip->Overlaps(entry.ScreenBounds())))
                 continue;
             UiMesh mesh;
+            const Matrix4& place = entry.toScreen;
+            mesh.mayCut = unit.mode != RenderMode::WorldSpace && place[0][1] == 0 && place[1][0] == 0;
             try
             {
                 entry.graphic->Populate(mesh, entry.rect);

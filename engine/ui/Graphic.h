@@ -26,6 +26,10 @@ struct UiMesh
     UiQuadKind kind = UiQuadKind::Image;
     UiGlyphStyle glyphStyle;
     std::vector<UiQuad> quads;
+    // Whether a picture may be drawn in pieces. Pieces meet exactly only along the screen's axes:
+    // turned, or seen in perspective, the corner of one lying on the edge of another can leave a
+    // pixel between them undrawn.
+    bool mayCut = true;
 
     // A rectangle with texture coordinates spread linearly from uvMin to uvMax.
     void AddRect(const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color color);

@@ -95,13 +95,13 @@ void Image::Populate(UiMesh& mesh, const Rect& rect) const
         if (sprite && sprite->border != Vector4(0))
             AddSliced(mesh, rect, *sprite);
         else
-            mesh.AddRect(rect, uvMin, uvMax, Color());
+            AddShown(mesh, rect, uvMin, uvMax, sprite);
         break;
     case ImageType::Filled:
         AddFilled(mesh, DrawingRect(rect, sprite), uvMin, uvMax);
         break;
     case ImageType::Simple:
-        mesh.AddRect(DrawingRect(rect, sprite), uvMin, uvMax, Color());
+        AddShown(mesh, DrawingRect(rect, sprite), uvMin, uvMax, sprite);
         break;
     }
 }
@@ -136,9 +136,123 @@ void Image::AddSliced(UiMesh& mesh, const Rect& rect, const Engine::Sprite& spri
                 continue;
             if (xs[column + 1] - xs[column] <= 0 || ys[row + 1] - ys[row] <= 0)
                 continue;
-            mesh.AddRect(Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}), {us[column], vs[row]},
-                         {us[column + 1], vs[row + 1]}, Color());
+            AddShown(mesh, Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}), {us[column], vs[row]},
+                     {us[column + 1], vs[row + 1]}, &sprite);
         }
+}
+
+void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMax, const Engine::Sprite* sprite) const
+{
+    if (!sprite || !sprite->coverage.Known() || !mesh.mayCut || rect.width <= 0 || rect.height <= 0)
+    {
+        mesh.AddRect(rect, uvMin, uvMax, Color());
+        return;
+    }
+    const SpriteCoverage& coverage = sprite->coverage;
+    const Vector2 span = sprite->uvMax - sprite->uvMin;
+    const Vector2 size = sprite->pixelSize;
+    if (span.x == 0 || span.y == 0 || size.x <= 0 || size.y <= 0)
+    {
+        mesh.AddRect(rect, uvMin, uvMax, Color());
+        return;
+    }
+    // In texels of the sprite from its bottom left; the rectangle runs from low to high.
+    const Vector2 low = (uvMin - sprite->uvMin) / span * size;
+    const Vector2 high = (uvMax - sprite->uvMin) / span * size;
+    if (!(high.x > low.x) || !(high.y > low.y))
+    {
+        mesh.AddRect(rect, uvMin, uvMax, Color());
+        return;
+    }
+    const float cell = static_cast<float>(coverage.cell);
+    const int c0 = std::clamp(static_cast<int>(std::floor(low.x / cell)), 0, coverage.columns - 1);
+    const int c1 = std::clamp(static_cast<int>(std::ceil(high.x / cell)), c0 + 1, coverage.columns);
+    const int r0 = std::clamp(static_cast<int>(std::floor(low.y / cell)), 0, coverage.rows - 1);
+    const int r1 = std::clamp(static_cast<int>(std::ceil(high.y / cell)), r0 + 1, coverage.rows);
+
+    // Where a cell edge falls on the rectangle and in the texture; the outer edges keep the
+    // rectangle's own values, so what is drawn keeps its outline exactly.
+    auto edgeX = [&](int column, float& x, float& u) {
+        if (column <= c0 || column >= c1)
+        {
+            x = column <= c0 ? rect.x : rect.x + rect.width;
+            u = column <= c0 ? uvMin.x : uvMax.x;
+            return;
+        }
+        float texel = static_cast<float>(column) * cell;
+        x = rect.x + (texel - low.x) / (high.x - low.x) * rect.width;
+        u = sprite->uvMin.x + texel / size.x * span.x;
+    };
+    auto edgeY = [&](int row, float& y, float& v) {
+        if (row <= r0 || row >= r1)
+        {
+            y = row <= r0 ? rect.y : rect.y + rect.height;
+            v = row <= r0 ? uvMin.y : uvMax.y;
+            return;
+        }
+        float texel = static_cast<float>(row) * cell;
+        y = rect.y + (texel - low.y) / (high.y - low.y) * rect.height;
+        v = sprite->uvMin.y + texel / size.y * span.y;
+    };
+    auto emit = [&](int columnFrom, int columnTo, int rowFrom, int rowTo) {
+        float xa, ua, xb, ub, ya, va, yb, vb;
+        edgeX(columnFrom, xa, ua);
+        edgeX(columnTo, xb, ub);
+        edgeY(rowFrom, ya, va);
+        edgeY(rowTo, yb, vb);
+        // Corners as they are rather than through a rectangle's width, which could move a shared
+        // edge by a rounding and leave a pixel between two pieces undrawn.
+        mesh.quads.push_back({{Vector2(xa, ya), Vector2(xb, ya), Vector2(xb, yb), Vector2(xa, yb)},
+                              {Vector2(ua, va), Vector2(ub, va), Vector2(ub, vb), Vector2(ua, vb)},
+                              Color()});
+    };
+
+    bool all = true;
+    for (int row = r0; row < r1 && all; ++row)
+        for (int column = c0; column < c1 && all; ++column)
+            all = coverage.Shown(column, row);
+    if (all)
+    {
+        mesh.AddRect(rect, uvMin, uvMax, Color());
+        return;
+    }
+    // Runs of shown cells along each row; a run that the next row repeats grows upwards instead
+    // of starting a new rectangle.
+    struct Open
+    {
+        int from, to, rowFrom;
+        bool continued;
+    };
+    std::vector<Open> open;
+    for (int row = r0; row <= r1; ++row)
+    {
+        for (Open& run : open)
+            run.continued = false;
+        std::vector<Open> started;
+        for (int column = c0; row < r1 && column < c1;)
+        {
+            if (!coverage.Shown(column, row))
+            {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < c1 && coverage.Shown(end, row))
+                ++end;
+            auto same = std::find_if(open.begin(), open.end(),
+                                     [&](const Open& run) { return run.from == column && run.to == end; });
+            if (same != open.end())
+                same->continued = true;
+            else
+                started.push_back({column, end, row, true});
+            column = end;
+        }
+        for (const Open& run : open)
+            if (!run.continued)
+                emit(run.from, run.to, run.rowFrom, row);
+        std::erase_if(open, [](const Open& run) { return !run.continued; });
+        open.insert(open.end(), started.begin(), started.end());
+    }
 }
 
 void Image::AddFilled(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMax) const

@@ -74,6 +74,9 @@ private:
     Rect DrawingRect(const Rect& rect, const Engine::Sprite* sprite) const;
     void AddSliced(UiMesh& mesh, const Rect& rect, const Engine::Sprite& sprite) const;
     void AddFilled(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMax) const;
+    // The part of the sprite between uvMin and uvMax stretched over the rectangle, leaving out what
+    // the sprite's coverage knows to be empty.
+    void AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMax, const Engine::Sprite* sprite) const;
 
     std::string _sprite;
     ImageType _type = ImageType::Simple;

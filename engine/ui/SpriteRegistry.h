@@ -10,9 +10,29 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Engine
 {
+// Which cells of a coarse grid over a picture show anything. A cell counts as empty only when every
+// texel within reach of a bilinear sample taken inside it is fully transparent, so leaving an empty
+// cell undrawn changes no pixel: the atlas stores premultiplied colour, and a texel of alpha 0 adds
+// nothing. It holds only for textures read without mipmaps, as the interface atlas is.
+struct SpriteCoverage
+{
+    // Texels along a cell's side; 0 when nothing is known, and everything is drawn.
+    int cell = 0;
+    int columns = 0;
+    int rows = 0;
+    // One per cell, row by row from the picture's bottom.
+    std::vector<std::uint8_t> shown;
+
+    // From straight or premultiplied RGBA rows that run from the top, as a drawn picture's do.
+    static SpriteCoverage FromRgba(const std::uint8_t* rgba, int width, int height, int cell = 16);
+    bool Known() const { return cell > 0 && columns > 0 && rows > 0; }
+    bool Shown(int column, int row) const { return shown[static_cast<std::size_t>(row * columns + column)] != 0; }
+};
+
 struct Sprite
 {
     std::string name;
@@ -24,6 +44,8 @@ struct Sprite
     Vector2 pixelSize{0};
     // Left, bottom, right and top borders in pixels, for nine-slicing.
     Vector4 border{0};
+    // Lets a picture with wide transparent parts (a ring, a frame) skip drawing them.
+    SpriteCoverage coverage{};
 };
 
 class SpriteRegistry : public WorldSystem

@@ -248,3 +248,125 @@ TEST_F(UiDraw, CanvasesComeInSortingOrderWithCameraCanvasesFirst)
     popup.GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(CanvasSystem::Current().BuildDrawData().canvases.size(), 2u);
 }
+
+namespace
+{
+// A 128-texel ring (radius 52 to 60) with a small dot just inside a cell corner of the top-left
+// empty part, rows from the top like a drawn picture: asymmetric, so a grid read upside down or a
+// cell cut without the filter's reach would lose or smear the dot.
+constexpr int RingSize = 128;
+std::vector<std::uint8_t> RingPicture()
+{
+    std::vector<std::uint8_t> rgba(RingSize * RingSize * 4, 0);
+    for (int y = 0; y < RingSize; ++y)
+        for (int x = 0; x < RingSize; ++x)
+        {
+            float distance = glm::length(Vector2(x + 0.5f, y + 0.5f) - Vector2(RingSize / 2.0f));
+            bool dot = x >= 16 && x < 19 && y >= 16 && y < 19;
+            if ((distance >= 52 && distance <= 60) || dot)
+                for (int channel = 0; channel < 4; ++channel)
+                    rgba[(y * RingSize + x) * 4 + channel] = static_cast<std::uint8_t>(dot ? 255 : 90);
+        }
+    return rgba;
+}
+
+// The UI shader and blending on the CPU, for axis-aligned quads: each pixel whose centre a quad
+// covers (left and bottom edges in, right and top out) samples the premultiplied picture bilinearly
+// with its edges repeated, and goes over what is there.
+std::vector<Vector4> Rasterise(const UiMesh& mesh, const std::vector<std::uint8_t>& rgba, Rect area)
+{
+    auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, RingSize - 1);
+        y = std::clamp(y, 0, RingSize - 1);
+        const std::uint8_t* p = &rgba[(y * RingSize + x) * 4];
+        return Vector4(p[0], p[1], p[2], p[3]) / 255.0f;
+    };
+    auto sample = [&](Vector2 uv) {
+        Vector2 at = uv * static_cast<float>(RingSize) - 0.5f;
+        Vector2 base = glm::floor(at), f = at - base;
+        int x = static_cast<int>(base.x), y = static_cast<int>(base.y);
+        return glm::mix(glm::mix(texel(x, y), texel(x + 1, y), f.x),
+                        glm::mix(texel(x, y + 1), texel(x + 1, y + 1), f.x), f.y);
+    };
+    int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    std::vector<Vector4> pixels(static_cast<std::size_t>(width * height), Vector4(0));
+    for (const UiQuad& quad : mesh.quads)
+    {
+        Vector2 low = quad.corners[0], high = quad.corners[2];
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                Vector2 centre = area.Min() + Vector2(x + 0.5f, y + 0.5f);
+                if (centre.x < low.x || centre.x >= high.x || centre.y < low.y || centre.y >= high.y)
+                    continue;
+                Vector2 t = (centre - low) / (high - low);
+                Vector4 colour = sample(quad.uv[0] + t * (quad.uv[2] - quad.uv[0]));
+                Vector4& pixel = pixels[static_cast<std::size_t>(y * width + x)];
+                pixel = colour + (1.0f - colour.a) * pixel;
+            }
+    }
+    return pixels;
+}
+}
+
+TEST_F(UiDraw, EmptyPartsOfAPictureAreLeftUndrawnAndThePictureIsUnchanged)
+{
+    auto rgba = RingPicture();
+    // Registered as the interface's art is: v from the top of the texture, the sprite bottom-up.
+    Sprite ring{"Ring", 11, {0, 1}, {1, 0}, {RingSize, RingSize}, {0, 0, 0, 0}};
+    Sprite whole = ring;
+    whole.name = "RingWhole";
+    ring.coverage = SpriteCoverage::FromRgba(rgba.data(), RingSize, RingSize);
+    SpriteRegistry::Current().Add(ring);
+    SpriteRegistry::Current().Add(whole);
+
+    struct Case
+    {
+        ImageType type;
+        float border;
+        Vector2 size;
+    };
+    auto& canvas = MakeCanvas();
+    for (Case test : {Case{ImageType::Simple, 0, {256, 256}}, Case{ImageType::Simple, 0, {100, 137}},
+                      Case{ImageType::Sliced, 40, {300, 220}}})
+    {
+        for (const char* name : {"Ring", "RingWhole"})
+        {
+            Sprite changed = *SpriteRegistry::Current().Find(name);
+            changed.border = Vector4(test.border);
+            SpriteRegistry::Current().Add(changed);
+        }
+        auto& image = Box(canvas, "Scope", {0, 0}, test.size);
+        image.SetType(test.type);
+        image.SetSprite("Ring");
+        UiMesh trimmed = MeshOf(image);
+        image.SetSprite("RingWhole");
+        UiMesh full = MeshOf(image);
+        Rect area = image.RectTransform().Rect();
+
+        // Nothing lies over the ring's empty middle; the dot's corner of the picture still draws.
+        Rect middle = Rect::MinMax(area.Center() - area.Size() * 0.15f, area.Center() + area.Size() * 0.15f);
+        float drawn = 0;
+        for (const UiQuad& quad : trimmed.quads)
+        {
+            Rect bounds = Rect::Enclosing(quad.corners);
+            EXPECT_FALSE(bounds.Overlaps(middle)) << "a quad over the middle at " << bounds.x << "," << bounds.y;
+            drawn += bounds.width * bounds.height;
+        }
+        EXPECT_LT(drawn, 0.8f * area.width * area.height) << test.size.x;
+        EXPECT_GT(trimmed.quads.size(), full.quads.size());
+
+        auto expected = Rasterise(full, rgba, area);
+        auto actual = Rasterise(trimmed, rgba, area);
+        int differing = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            differing += glm::any(glm::greaterThan(glm::abs(expected[i] - actual[i]), Vector4(1e-4f))) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "pixels changed at " << test.size.x << "x" << test.size.y;
+        // Turned, the picture draws whole: the corners of pieces would not meet exactly.
+        image.SetSprite("Ring");
+        EXPECT_GT(AllQuads(CanvasSystem::Current().BuildDrawData()).size(), 1u);
+        image.Owner().transform.SetLocalEulerAngles({0, 0, 30});
+        EXPECT_EQ(AllQuads(CanvasSystem::Current().BuildDrawData()).size(), full.quads.size());
+        Destroy(image.Owner());
+    }
+}
