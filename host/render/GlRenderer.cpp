@@ -209,6 +209,9 @@ struct GlRenderer::Impl
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
     GLuint postFbo = 0, postTexture = 0;
     int postWidth = 0, postHeight = 0;
+    // While the sky waits to go under the resolved world, the multisampled picture's alpha is how much of
+    // it each sample lets through: opaque surfaces none, see-through ones (1 - alpha) of what was there.
+    bool skyThrough = false;
     std::uint64_t frame = 0;
     float currentTime = 0.0f;
     const SeaParameters* frameSea = nullptr;
@@ -627,21 +630,37 @@ struct GlRenderer::Impl
     {
         if (blend == BlendMode::Opaque)
         {
-            glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
+            if (skyThrough)
+            {
+                // Whatever alpha the shader writes, an opaque surface hides the sky behind it.
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
+            }
+            else
+                glDisable(GL_BLEND);
             return;
         }
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        // Every shader writes premultiplied colour, so one pair of factors serves both kinds.
+        // Every shader writes premultiplied colour, so one pair of factors serves both kinds. Light added
+        // on top leaves the alpha as it was: it covers nothing.
         if (blend == BlendMode::Additive)
-            glBlendFunc(GL_ONE, GL_ONE);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         else
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            BlendOver();
     }
 
-    // A camera drawn last leaves its colour grade to the resolved picture (gradeHere false).
-    void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex, bool gradeHere)
+    // Premultiplied colour over what is there.
+    void BlendOver()
+    {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, skyThrough ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    // A camera drawn last leaves its colour grade to the resolved picture (gradeHere false). With skyLater
+    // it clears to black that lets all of the sky through, and leaves the sky itself to DrawSkyUnder.
+    void DrawCamera(const DrawList& list, const CameraFrame& camera, std::size_t cameraIndex, bool gradeHere,
+                    bool skyLater)
     {
         const CameraView& view = *camera.view;
         glViewport(camera.x, camera.y, camera.width, camera.height);
@@ -651,7 +670,10 @@ struct GlRenderer::Impl
         switch (view.clear)
         {
         case ClearFlags::Sky:
-            glClearColor(list.fog.colour.r, list.fog.colour.g, list.fog.colour.b, 1.0f);
+            if (skyLater)
+                glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            else
+                glClearColor(list.fog.colour.r, list.fog.colour.g, list.fog.colour.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case ClearFlags::SolidColour:
@@ -715,7 +737,7 @@ struct GlRenderer::Impl
             DrawMesh(MeshFor(*seaPlane));
         }
 
-        if (view.clear == ClearFlags::Sky)
+        if (view.clear == ClearFlags::Sky && !skyLater)
         {
             // Last of the opaque world, so it shades only the pixels nothing else covered.
             sky->Use();
@@ -749,6 +771,57 @@ struct GlRenderer::Impl
             GradeInPlace(view.grade, camera);
     }
 
+    // The first camera's sky into the post picture, one sample a pixel, for the world to be resolved over.
+    // Below the horizon the sky is the fog colour, which the clear gives: only the rows that show some sky
+    // are drawn.
+    void DrawSkyUnder(const DrawList& list, const CameraFrame& camera)
+    {
+        EnsurePost(sceneWidth, sceneHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, postFbo);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(list.fog.colour.r, list.fog.colour.g, list.fog.colour.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // The ray through a pixel is the same difference the sky's vertex shader takes; along a row its
+        // height is linear, so the row's two ends tell whether any of it looks upwards.
+        auto rayHeight = [&](float ndcX, float ndcY) {
+            glm::vec4 far = camera.inverseViewProj * glm::vec4(ndcX, ndcY, 1.0f, 1.0f);
+            glm::vec4 near = camera.inverseViewProj * glm::vec4(ndcX, ndcY, -1.0f, 1.0f);
+            return far.y / far.w - near.y / near.w;
+        };
+        const float left = 1.0f / camera.width - 1.0f, right = 1.0f - 1.0f / camera.width;
+        int lowest = camera.height, highest = -1;
+        for (int row = 0; row < camera.height; ++row)
+        {
+            float ndcY = (row + 0.5f) / camera.height * 2.0f - 1.0f;
+            if (std::max(rayHeight(left, ndcY), rayHeight(right, ndcY)) >= 0.0f)
+            {
+                lowest = std::min(lowest, row);
+                highest = row;
+            }
+        }
+        if (highest < 0)
+            return;
+        // A few rows more for rounding between this and the shader.
+        constexpr int Margin = 3;
+        lowest = std::max(lowest - Margin, 0);
+        highest = std::min(highest + Margin, camera.height - 1);
+        glViewport(camera.x, camera.y, camera.width, camera.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(camera.x, camera.y + lowest, camera.width, highest - lowest + 1);
+        SetEnvironment(*sky, list, camera);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, noiseTexture);
+        glUniform1i(sky->Uniform("uFullScreen"), 1);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+    }
+
     void DrawParticles(const DrawList& list, const CameraFrame& camera)
     {
         std::vector<const ParticleBatch*> batches;
@@ -763,7 +836,7 @@ struct GlRenderer::Impl
             return;
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        BlendOver();
         glDisable(GL_CULL_FACE);
         glBindVertexArray(particleVao);
         for (const ParticleBatch* batch : batches)
@@ -867,7 +940,7 @@ struct GlRenderer::Impl
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        BlendOver();
         glBindVertexArray(uiVao);
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiScratch.size() * sizeof(UiVertex)), uiScratch.data(),
@@ -879,20 +952,22 @@ struct GlRenderer::Impl
         glDisable(GL_BLEND);
     }
 
-    // The resolve for a sample count, with or without a colour grade on the way.
-    GlProgram& Resolve(int samples, bool grade)
+    // The resolve for a sample count, over the sky or not, with or without a colour grade on the way.
+    GlProgram& Resolve(int samples, bool under, bool grade)
     {
-        std::unique_ptr<GlProgram>& program = resolves[samples * 2 + (grade ? 1 : 0)];
+        std::unique_ptr<GlProgram>& program = resolves[samples * 4 + (under ? 2 : 0) + (grade ? 1 : 0)];
         if (!program)
-            program = std::make_unique<GlProgram>(
-                shaderFolder, "resolve.vert", "resolve.frag",
-                fmt::format("#define SAMPLES {}\n#define GRADE {}", samples, grade ? 1 : 0));
+            program = std::make_unique<GlProgram>(shaderFolder, "resolve.vert", "resolve.frag",
+                                                  fmt::format("#define SAMPLES {}\n#define UNDER {}\n#define GRADE {}",
+                                                              samples, under ? 1 : 0, grade ? 1 : 0));
         return *program;
     }
 
-    // The scene's pixels in the rectangle, one colour each, into another framebuffer's same pixels; with
-    // a grade, that of a camera that covers the whole picture, graded on the way.
-    void ResolveInto(GLuint framebuffer, int x, int y, int width, int height, const CameraFrame* graded = nullptr)
+    // The scene's pixels in the rectangle, one colour each, into another framebuffer's same pixels. Over
+    // the sky, they go over the sky in the post picture as far as they cover it; with a grade, that of a
+    // camera that covers the whole picture, they are graded on the way.
+    void ResolveInto(GLuint framebuffer, int x, int y, int width, int height, const CameraFrame* graded = nullptr,
+                     bool overSky = false)
     {
         if (sceneSamples <= 1)
         {
@@ -903,8 +978,14 @@ struct GlRenderer::Impl
             return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        GlProgram& resolve = Resolve(sceneSamples, graded != nullptr);
+        GlProgram& resolve = Resolve(sceneSamples, overSky, graded != nullptr);
         resolve.Use();
+        if (overSky)
+        {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, postTexture);
+            glUniform1i(resolve.Uniform("uUnder"), 1);
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, sceneColour);
         glUniform1i(resolve.Uniform("uScene"), 0);
@@ -1075,7 +1156,28 @@ struct GlRenderer::Impl
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
-        std::optional<CameraFrame> gradeLast;
+        // Drawn into the multisampled picture, the sky is shaded at every sample its pixel has uncovered.
+        // When the first camera draws it over the whole picture and everything after only adds to that,
+        // it is drawn after, once a pixel, and the world resolved over it by how much of the sky each
+        // sample lets through (skyThrough): an edge pixel comes out as before, its covered samples plus the
+        // sky for the rest. A grade the resolve cannot take, a later camera that clears, or a single sample
+        // keep the sky where it was. Where added light saturates over a bright sky, at the edge of an
+        // additive mesh or under something see-through, the pixel keeps what the saturation used to cut off.
+        bool skyUnder = clearedByFirst && sceneSamples > 1 && list.cameras[shown.front()].clear == ClearFlags::Sky;
+        for (std::size_t position = 0; position < shown.size() && skyUnder; ++position)
+        {
+            const CameraView& view = list.cameras[shown[position]];
+            bool lastCamera = position + 1 == shown.size();
+            if (position > 0 && (view.clear == ClearFlags::Sky || view.clear == ClearFlags::SolidColour))
+                skyUnder = false;
+            glm::ivec4 rect = pixels(view);
+            bool whole =
+                rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width && rect.y + rect.w >= target.height;
+            if (view.grade.enabled && !(lastCamera && whole))
+                skyUnder = false;
+        }
+        std::optional<CameraFrame> gradeLast, skyCamera;
+        skyThrough = skyUnder;
         for (std::size_t index : shown)
         {
             const CameraView& view = list.cameras[index];
@@ -1094,10 +1196,15 @@ struct GlRenderer::Impl
             camera.width = rect.z;
             camera.height = rect.w;
             bool last = index == shown.back();
-            DrawCamera(list, camera, index, !last);
+            bool skyLater = skyUnder && index == shown.front();
+            DrawCamera(list, camera, index, !last, skyLater);
+            if (skyLater)
+                skyCamera = camera;
             if (last && view.grade.enabled)
                 gradeLast = camera;
         }
+
+        skyThrough = false;
 
         // The 3D world is resolved before the last camera's grade and the overlay UI: neither needs more
         // than one sample a pixel, and both then read and blend a quarter of the samples. Everything lands
@@ -1107,11 +1214,14 @@ struct GlRenderer::Impl
         bool gradeWhole = gradeLast && gradeLast->x <= 0 && gradeLast->y <= 0 &&
                           gradeLast->x + gradeLast->width >= target.width &&
                           gradeLast->y + gradeLast->height >= target.height;
-        if (gradeWhole && sceneSamples > 1)
+        if (skyCamera)
+            DrawSkyUnder(list, *skyCamera);
+        if (skyCamera || (gradeWhole && sceneSamples > 1))
         {
             // The grade reads only its own pixel, so it is applied as the samples are averaged: one pass
             // over the picture instead of two, and no picture between them.
-            ResolveInto(output, 0, 0, target.width, target.height, &*gradeLast);
+            ResolveInto(output, 0, 0, target.width, target.height, gradeLast ? &*gradeLast : nullptr,
+                        skyCamera.has_value());
         }
         else if (gradeLast)
         {

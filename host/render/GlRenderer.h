@@ -1,7 +1,8 @@
 // Draws a frame's draw list with OpenGL ES 3.1: every camera in depth order with its sky, meshes, sea,
 // particles and camera-space UI, then the overlay UI. The cameras draw into a multisampled picture of its
 // own, so a window and an off-screen target get the same smooth edges. That is resolved into the target,
-// and the last camera's colour grade and the overlay UI, which need one sample a pixel, are drawn there.
+// and the last camera's colour grade and the overlay UI, which need one sample a pixel, are drawn there;
+// so is the sky when one camera draws it over the whole picture, under the resolved world.
 // Meshes and textures are uploaded on first use and again when their version moves on; ones not drawn
 // for a while are let go. Needs a current GL ES 3.1 context on the calling thread.
 #pragma once

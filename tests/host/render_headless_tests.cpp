@@ -311,6 +311,67 @@ TEST_F(RenderHeadless, AGradeTintsItsViewportWhetherItsCameraIsDrawnLastOrNot)
     }
 }
 
+// The sky of a camera that draws alone over the whole picture is shaded once a pixel, under the resolved
+// world. A grade in place, here one that changes nothing, keeps the sky among the world's samples: the two
+// must agree at the edges of a mesh against the sky, on an opaque mesh whose alpha is below one, and under
+// see-through surfaces, added light, fire and camera-space UI over it (away from saturation, where they
+// may part).
+TEST_F(RenderHeadless, TheSkyUnderTheResolvedWorldLooksAsTheSkyDrawnAmongIt)
+{
+    DrawList list;
+    list.cameras.push_back(LevelCamera(ClearFlags::Sky));
+    list.fog = {false, {0.9f, 0.6f, 0.3f}, 10.0f, 100.0f};
+    list.sky.zenithColour = {0.1f, 0.2f, 0.6f};
+    list.sky.horizonColour = {0.3f, 0.45f, 0.7f};
+    list.sky.sunDirection = {-0.6f, 0.5f, 1.0f};
+    list.sky.cloudCover = 0.6f;
+    // Turned, so that its edges cross pixels at a slant; all of it above the horizon.
+    DrawItem hull = BoxAt({-2.5f, 12.5f, 9.0f}, {0.1f, 0.5f, 0.2f, 0.8f}, 2.5f);
+    hull.world = hull.world * glm::rotate(glm::mat4(1.0f), glm::radians(25.0f), glm::vec3(0.3f, 0.5f, 1.0f));
+    DrawItem glass = BoxAt({2.5f, 11.0f, 9.0f}, {0.9f, 0.2f, 0.2f, 0.5f}, 2.0f);
+    glass.material.blend = BlendMode::Transparent;
+    DrawItem glow = BoxAt({-0.6f, 13.8f, 9.0f}, {0.3f, 0.2f, 0.1f, 1.0f}, 2.0f);
+    glow.material.blend = BlendMode::Additive;
+    list.items = {hull, glass, glow};
+    ParticleBatch fire;
+    fire.shape = ParticleShape::Fire;
+    fire.particles.push_back({{3.2f, 14.2f, 9.0f}, 2.0f, 0.0f, {0.5f, 0.5f, 0.5f, 1.0f}});
+    list.particles.push_back(fire);
+    UiDrawBatch panel;
+    panel.space = UiSpace::Camera;
+    panel.planeDistance = 3.0f;
+    panel.quads.push_back(UiDrawQuad::Rect({2.0f, 44.0f}, {14.0f, 62.0f}, {0.2f, 0.1f, 0.4f, 0.6f}));
+    list.ui.push_back(panel);
+    const auto under = Draw(list);
+
+    DrawList among = list;
+    among.cameras[0].grade.enabled = true;
+    CameraView after = LevelCamera(ClearFlags::DepthOnly);
+    after.depth = 1.0f;
+    after.layerMask = 0;
+    among.cameras.push_back(after);
+    const auto reference = Draw(among);
+
+    int worst = 0, worstAt = 0, edges = 0;
+    const glm::vec3 hullColour = glm::vec3(0.1f, 0.5f, 0.2f) * 0.8f;
+    for (std::size_t i = 0; i < under.size(); i += 4)
+    {
+        for (std::size_t c = 0; c < 3; ++c)
+        {
+            int difference = std::abs(int(under[i + c]) - int(reference[i + c]));
+            if (difference > worst)
+                worst = difference, worstAt = int(i / 4);
+        }
+        // Pixels part hull, part sky, left of the rest: neither the hull's flat colour nor the sky's blue.
+        glm::vec3 colour = glm::vec3(under[i], under[i + 1], under[i + 2]) / 255.0f;
+        int x = int(i / 4) % Size, y = int(i / 4) / Size;
+        if (x < Size / 3 && y < Size / 2 && glm::length(colour - hullColour) > 0.1f && colour.b < 0.75f)
+            ++edges;
+    }
+    EXPECT_LE(worst, 2) << "at pixel " << worstAt % Size << ", " << worstAt / Size;
+    EXPECT_GT(edges, 0) << "no edge of the hull against the sky";
+}
+
 TEST_F(RenderHeadless, TexturesAndMeshesUploadAgainOnlyWhenTheirVersionMoves)
 {
     auto texture = std::make_shared<Texture>(TextureFormat::Rgba8, 2, 2);
