@@ -101,6 +101,107 @@ private:
     std::vector<UiBatch>& _batches;
     std::vector<Rect> _bounds;
 };
+
+struct Placed
+{
+    BatchKey key;
+    UiQuad quad;
+};
+
+// An upright rectangle whose texture coordinates run along its sides, as images give.
+bool Upright(const UiQuad& quad)
+{
+    const auto& c = quad.corners;
+    const auto& uv = quad.uv;
+    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x && c[0].x < c[2].x &&
+           c[0].y < c[2].y && uv[1] == Vector2(uv[2].x, uv[0].y) && uv[3] == Vector2(uv[0].x, uv[2].y);
+}
+
+// The part of `quad` between `low` and `high` (inside it), with its texture coordinates.
+UiQuad Part(const UiQuad& quad, Vector2 low, Vector2 high)
+{
+    Vector2 from = quad.corners[0], to = quad.corners[2];
+    auto at = [&](Vector2 point, int axis) {
+        if (point[axis] == from[axis])
+            return quad.uv[0][axis];
+        if (point[axis] == to[axis])
+            return quad.uv[2][axis];
+        return quad.uv[0][axis] +
+               (point[axis] - from[axis]) / (to[axis] - from[axis]) * (quad.uv[2][axis] - quad.uv[0][axis]);
+    };
+    Vector2 uvLow{at(low, 0), at(low, 1)}, uvHigh{at(high, 0), at(high, 1)};
+    UiQuad part = quad;
+    part.corners = {low, Vector2(high.x, low.y), high, Vector2(low.x, high.y)};
+    part.uv = {uvLow, Vector2(uvHigh.x, uvLow.y), uvHigh, Vector2(uvLow.x, uvHigh.y)};
+    return part;
+}
+
+// Leaves out what a later solid quad of the same screen canvas paints over: a shadow
+// or a frame under an opaque card. The later quad replaces those pixels whatever was there, so
+// the picture is the same. Only large quads are looked at, which keeps it cheap.
+void DropHidden(std::vector<Placed>& placed)
+{
+    constexpr float LargeArea = 2048;
+    auto area = [](const UiQuad& quad) {
+        Vector2 size = quad.corners[2] - quad.corners[0];
+        return size.x * size.y;
+    };
+    std::vector<std::size_t> covers;
+    for (std::size_t j = 0; j < placed.size(); ++j)
+    {
+        const Placed& over = placed[j];
+        if (over.quad.solid && over.quad.color.a >= 1 && over.key.blend == UiBlend::Normal &&
+            over.key.kind == UiQuadKind::Image && !over.key.clip && Upright(over.quad) && area(over.quad) >= LargeArea)
+            covers.push_back(j);
+    }
+    if (covers.empty())
+        return;
+    std::vector<Placed> kept;
+    kept.reserve(placed.size());
+    std::vector<UiQuad> pieces, next;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+    {
+        const Placed& under = placed[i];
+        if (area(under.quad) < LargeArea || !Upright(under.quad) || covers.empty() || covers.back() <= i)
+        {
+            kept.push_back(under);
+            continue;
+        }
+        pieces.assign(1, under.quad);
+        for (std::size_t j : covers)
+        {
+            if (j <= i)
+                continue;
+            Vector2 holeLow = placed[j].quad.corners[0], holeHigh = placed[j].quad.corners[2];
+            next.clear();
+            for (const UiQuad& piece : pieces)
+            {
+                Vector2 low = piece.corners[0], high = piece.corners[2];
+                Vector2 cutLow = glm::max(low, holeLow), cutHigh = glm::min(high, holeHigh);
+                if (cutLow.x >= cutHigh.x || cutLow.y >= cutHigh.y)
+                {
+                    next.push_back(piece);
+                    continue;
+                }
+                // What is left round the hole: the strips below and above it, then beside it.
+                if (low.y < cutLow.y)
+                    next.push_back(Part(piece, low, {high.x, cutLow.y}));
+                if (cutHigh.y < high.y)
+                    next.push_back(Part(piece, {low.x, cutHigh.y}, high));
+                if (low.x < cutLow.x)
+                    next.push_back(Part(piece, {low.x, cutLow.y}, {cutLow.x, cutHigh.y}));
+                if (cutHigh.x < high.x)
+                    next.push_back(Part(piece, {cutHigh.x, cutLow.y}, {high.x, cutHigh.y}));
+            }
+            pieces.swap(next);
+            if (pieces.empty())
+                break;
+        }
+        for (const UiQuad& piece : pieces)
+            kept.push_back({under.key, piece});
+    }
+    placed.swap(kept);
+}
 }
 
 CanvasSystem& CanvasSystem::Current()
@@ -149,7 +250,7 @@ UiDrawData CanvasSystem::BuildDrawData() const
             canvas.camera = root.WorldCamera();
             canvas.planeDistance = root.PlaneDistance();
         }
-        Batcher batcher(canvas.batches);
+        std::vector<Placed> placed;
         for (auto& entry : unit.graphics)
         {
             if (!entry.drawn || entry.alpha <= 0)
@@ -181,15 +282,23 @@ UiDrawData CanvasSystem::BuildDrawData() const
                 for (int i = 0; i < 4; ++i)
                     quad.corners[i] = Vector2(entry.toScreen * Vector4(local.corners[i], 0, 1));
                 quad.uv = local.uv;
+                quad.solid = local.solid;
                 quad.color = local.color * entry.tint;
                 quad.color.a *= entry.alpha;
                 if (quad.color.a <= 0)
                     continue;
                 if (entry.clip && !entry.clip->Overlaps(Rect::Enclosing(quad.corners)))
                     continue;
-                batcher.Add(key, quad);
+                placed.push_back({key, quad});
             }
         }
+        // A screen canvas lies on one plane, so the depth test, where there is one, treats a quad
+        // and the one over it alike; a canvas in the world may stand at any angle.
+        if (unit.mode != RenderMode::WorldSpace)
+            DropHidden(placed);
+        Batcher batcher(canvas.batches);
+        for (const Placed& item : placed)
+            batcher.Add(item.key, item.quad);
         data.canvases.push_back(std::move(canvas));
     }
     return data;

@@ -146,6 +146,7 @@ void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMa
     if (!sprite || !sprite->coverage.Known() || !mesh.mayCut || rect.width <= 0 || rect.height <= 0)
     {
         mesh.AddRect(rect, uvMin, uvMax, Color());
+        mesh.quads.back().solid = !sprite;
         return;
     }
     const SpriteCoverage& coverage = sprite->coverage;
@@ -194,6 +195,13 @@ void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMa
         y = rect.y + (texel - low.y) / (high.y - low.y) * rect.height;
         v = sprite->uvMin.y + texel / size.y * span.y;
     };
+    auto solid = [&](int columnFrom, int columnTo, int rowFrom, int rowTo) {
+        for (int row = rowFrom; row < rowTo; ++row)
+            for (int column = columnFrom; column < columnTo; ++column)
+                if (!coverage.Solid(column, row))
+                    return false;
+        return true;
+    };
     auto emit = [&](int columnFrom, int columnTo, int rowFrom, int rowTo) {
         float xa, ua, xb, ub, ya, va, yb, vb;
         edgeX(columnFrom, xa, ua);
@@ -204,7 +212,8 @@ void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMa
         // edge by a rounding and leave a pixel between two pieces undrawn.
         mesh.quads.push_back({{Vector2(xa, ya), Vector2(xb, ya), Vector2(xb, yb), Vector2(xa, yb)},
                               {Vector2(ua, va), Vector2(ub, va), Vector2(ub, vb), Vector2(ua, vb)},
-                              Color()});
+                              Color(),
+                              solid(columnFrom, columnTo, rowFrom, rowTo)});
     };
 
     bool all = true;
@@ -214,6 +223,7 @@ void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMa
     if (all)
     {
         mesh.AddRect(rect, uvMin, uvMax, Color());
+        mesh.quads.back().solid = solid(c0, c1, r0, r1);
         return;
     }
     // Runs of shown cells along each row; a run that the next row repeats grows upwards instead

@@ -25,11 +25,15 @@ SpriteCoverage SpriteCoverage::FromRgba(const std::uint8_t* rgba, int width, int
         for (int column = 0; column < coverage.columns; ++column)
         {
             int x0 = std::max(0, column * cell - Reach), x1 = std::min(width, (column + 1) * cell + Reach);
-            bool any = false;
-            for (int y = y0; y < y1 && !any; ++y)
-                for (int x = x0; x < x1 && !any; ++x)
-                    any = rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0;
-            coverage.shown[static_cast<std::size_t>(row * coverage.columns + column)] = any ? 1 : 0;
+            bool any = false, all = true;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                {
+                    std::uint8_t alpha = rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+                    any = any || alpha != 0;
+                    all = all && alpha == 255;
+                }
+            coverage.shown[static_cast<std::size_t>(row * coverage.columns + column)] = all ? 2 : any ? 1 : 0;
         }
     }
     return coverage;

@@ -24,13 +24,15 @@ struct SpriteCoverage
     int cell = 0;
     int columns = 0;
     int rows = 0;
-    // One per cell, row by row from the picture's bottom.
+    // One per cell, row by row from the picture's bottom: 0 empty, 1 showing something, 2 solid,
+    // every texel within reach opaque.
     std::vector<std::uint8_t> shown;
 
     // From straight or premultiplied RGBA rows that run from the top, as a drawn picture's do.
     static SpriteCoverage FromRgba(const std::uint8_t* rgba, int width, int height, int cell = 16);
     bool Known() const { return cell > 0 && columns > 0 && rows > 0; }
     bool Shown(int column, int row) const { return shown[static_cast<std::size_t>(row * columns + column)] != 0; }
+    bool Solid(int column, int row) const { return shown[static_cast<std::size_t>(row * columns + column)] == 2; }
 };
 
 struct Sprite

@@ -27,6 +27,9 @@ struct UiQuad
     std::array<Vector2, 4> uv{};
     // The graphic's colour with every canvas group's alpha above it applied.
     Color color{1};
+    // Every pixel it covers comes out with the colour's own alpha: plain colour, or a part of a
+    // picture without one translucent texel within reach of the filter.
+    bool solid = false;
 };
 
 enum class UiQuadKind

@@ -370,3 +370,68 @@ TEST_F(UiDraw, EmptyPartsOfAPictureAreLeftUndrawnAndThePictureIsUnchanged)
         Destroy(image.Owner());
     }
 }
+
+TEST_F(UiDraw, WhatAnOpaqueCardCoversUnderItIsLeftOut)
+{
+    // A 400 x 300 shadow with a plain opaque card over its middle: the shadow keeps only the ring
+    // round the card, each piece with the texture coordinates it had there.
+    enum class Card
+    {
+        Opaque,
+        Translucent,
+        Additive,
+        Masked,
+        Below,
+    };
+    for (Card card : {Card::Opaque, Card::Translucent, Card::Additive, Card::Masked, Card::Below})
+    {
+        ClearScene();
+        auto& canvas = MakeCanvas();
+        RectTransform* parent = &canvas;
+        if (card == Card::Masked)
+        {
+            auto& mask = Box(canvas, "Mask", {0, 0}, {1000, 1000});
+            mask.Owner().AddComponent<Mask>().SetShowMaskGraphic(false);
+            parent = mask.GetComponent<RectTransform>().Get();
+        }
+        auto makeCover = [&] {
+            auto& cover = Box(*parent, "Card", {10, 0}, {300, 200});
+            if (card == Card::Translucent)
+                cover.SetColor({1, 1, 1, 0.9f});
+            if (card == Card::Additive)
+                cover.SetMaterial(UiMaterial::Additive);
+        };
+        if (card == Card::Below)
+            makeCover();
+        Box(*parent, "Shadow", {0, 0}, {400, 300}).SetSprite("Icon");
+        if (card != Card::Below)
+            makeCover();
+        SpriteRegistry::Current().Add({"Icon", 9, {0, 0}, {1, 1}, {64, 64}, {0, 0, 0, 0}});
+
+        auto data = CanvasSystem::Current().BuildDrawData();
+        std::vector<UiQuad> quads;
+        for (auto& batch : data.canvases.at(0).batches)
+            if (batch.textureId == 9)
+                quads.insert(quads.end(), batch.quads.begin(), batch.quads.end());
+        Rect shadow = Rect::MinMax({540 - 200, 960 - 150}, {540 + 200, 960 + 150});
+        Rect cover = Rect::MinMax({550 - 150, 960 - 100}, {550 + 150, 960 + 100});
+        float shadowArea = 0;
+        for (const UiQuad& quad : quads)
+        {
+            Rect bounds = Rect::Enclosing(quad.corners);
+            shadowArea += bounds.width * bounds.height;
+            // Texture coordinates still run across the whole shadow.
+            Vector2 expected = (bounds.Min() - shadow.Min()) / shadow.Size();
+            ExpectVec(quad.uv[0], expected, "piece texture start");
+            if (card == Card::Opaque)
+            {
+                EXPECT_FALSE(bounds.Overlaps(Rect::MinMax(cover.Min() + 0.5f, cover.Max() - 0.5f)));
+            }
+        }
+        float whole = shadow.width * shadow.height;
+        if (card == Card::Opaque)
+            EXPECT_NEAR(shadowArea, whole - cover.width * cover.height, 1.0f);
+        else
+            EXPECT_NEAR(shadowArea, whole, 1.0f) << static_cast<int>(card);
+    }
+}
