@@ -5,6 +5,8 @@ precision highp float;
 
 uniform vec4 uColour;
 uniform vec3 uEmission;
+// A program built with SMOOTH_PAINT serves only lit, smooth-shaded surfaces without a texture, the most
+// common draw: every pixel of a shader runs both sides of each of these branches.
 uniform int uKind; // 0 lit, 1 unlit, 2 water-tinted, 3 a soft round puff across the texture coordinates
 uniform int uFlat;
 uniform int uUseFog;
@@ -52,11 +54,14 @@ float caustics(vec3 world)
 void main()
 {
     vec4 base = vColour * uColour;
+#ifndef SMOOTH_PAINT
     if (uHasTexture == 1)
         base *= texture(uTexture, vUv);
+#endif
     vec3 toCamera = uCameraPos - vWorldPos;
     float distance = length(toCamera);
     vec3 colour;
+#ifndef SMOOTH_PAINT
     if (uKind == 3)
     {
         vec2 p = vUv * 2.0 - 1.0;
@@ -68,7 +73,13 @@ void main()
         colour = base.rgb + uEmission;
     }
     else
+#endif
     {
+#ifdef SMOOTH_PAINT
+        vec3 n = normalize(vNormal);
+        if (dot(n, toCamera) < 0.0 && !gl_FrontFacing)
+            n = -n;
+#else
         vec3 n;
         if (uFlat == 1)
             n = normalize(cross(dFdx(vWorldPos), dFdy(vWorldPos)));
@@ -76,6 +87,7 @@ void main()
             n = normalize(vNormal);
         if (dot(n, toCamera) < 0.0 && (uFlat == 1 || !gl_FrontFacing))
             n = -n;
+#endif
         vec3 albedo = toLinear(base.rgb);
         float sun = max(dot(n, uLightDir), 0.0);
         vec3 ambient = toLinear(mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5));
@@ -96,12 +108,14 @@ void main()
         }
 #endif
         colour = toDisplay(linear);
+#ifndef SMOOTH_PAINT
         if (uKind == 2)
         {
             // Under the surface the hull fades into the water's colour within a few units.
             float depth = uSeaLevel - vWorldPos.y;
             colour = mix(colour, uSeaColour, clamp(depth * 0.45, 0.0, 0.92));
         }
+#endif
     }
     if (uUseFog == 1)
         colour = mix(colour, uFogColour, fogFactor(distance));

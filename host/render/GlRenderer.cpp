@@ -185,15 +185,17 @@ struct CameraFrame
 struct GlRenderer::Impl
 {
     // The software rasteriser runs every branch of a shader for every pixel, so the cases that differ
-    // per draw are programs of their own: the lit one with and without the underwater caustics, the
-    // particles by shape and the UI by mode. `lit` is the one the frame draws with.
-    std::unique_ptr<GlProgram> litPlain, litCaustics, sky, sea, post;
+    // per draw are programs of their own: the lit one with and without the underwater caustics, each
+    // also as a smooth, untextured paint alone, the particles by shape and the UI by mode. `lit` is the
+    // one the frame draws with, `litSmooth` its smooth paint.
+    std::unique_ptr<GlProgram> litPlain, litCaustics, smoothPlain, smoothCaustics, sky, sea, post;
     // Resolve programs by sample count, each made when a target first asks for it.
     std::map<int, std::unique_ptr<GlProgram>> resolves;
     std::filesystem::path shaderFolder;
     std::array<std::unique_ptr<GlProgram>, 4> particleShapes;
     std::array<std::unique_ptr<GlProgram>, 3> uiModes;
     GlProgram* lit = nullptr;
+    GlProgram* litSmooth = nullptr;
     // The programs that take the frame's shared values.
     std::vector<GlProgram*> sharing;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
@@ -223,7 +225,11 @@ struct GlRenderer::Impl
     {
         litPlain = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag");
         litCaustics = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag", "#define CAUSTICS 1");
+        smoothPlain = std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag", "#define SMOOTH_PAINT 1");
+        smoothCaustics =
+            std::make_unique<GlProgram>(folder, "lit.vert", "lit.frag", "#define CAUSTICS 1\n#define SMOOTH_PAINT 1");
         lit = litPlain.get();
+        litSmooth = smoothPlain.get();
         sky = std::make_unique<GlProgram>(folder, "sky.vert", "sky.frag");
         sea = std::make_unique<GlProgram>(folder, "sea.vert", "sea.frag");
         for (std::size_t shape = 0; shape < particleShapes.size(); ++shape)
@@ -233,7 +239,8 @@ struct GlRenderer::Impl
             uiModes[mode] =
                 std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag", fmt::format("#define MODE {}", mode));
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
-        sharing = {litPlain.get(), litCaustics.get(), sky.get(), sea.get(), post.get()};
+        sharing = {litPlain.get(), litCaustics.get(), smoothPlain.get(), smoothCaustics.get(),
+                   sky.get(),      sea.get(),         post.get()};
         for (auto& program : particleShapes)
             sharing.push_back(program.get());
         for (auto& program : uiModes)
@@ -582,7 +589,9 @@ struct GlRenderer::Impl
     void DrawItem(const Engine::DrawItem& item)
     {
         const Material& m = item.material;
-        GlProgram* program = lit;
+        std::uint64_t textureId = m.texture ? m.texture->Id() : m.textureId;
+        bool smooth = m.kind == MaterialKind::Lit && !m.flatShading && textureId == 0;
+        GlProgram* program = smooth ? litSmooth : lit;
         if (m.kind == MaterialKind::Sea)
             program = sea.get();
         else if (m.kind == MaterialKind::Sky)
@@ -594,12 +603,16 @@ struct GlRenderer::Impl
             // A water look of its own for this surface only.
             SetSea(*sea, *m.water, currentTime);
         }
-        if (program == lit)
+        if (program == lit || program == litSmooth)
         {
             glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
-            glUniformMatrix3fv(lit->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            glUniform4fv(lit->Uniform("uColour"), 1, glm::value_ptr(m.colour));
-            glUniform3fv(lit->Uniform("uEmission"), 1, glm::value_ptr(m.emission));
+            glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            glUniform4fv(program->Uniform("uColour"), 1, glm::value_ptr(m.colour));
+            glUniform3fv(program->Uniform("uEmission"), 1, glm::value_ptr(m.emission));
+            glUniform1i(program->Uniform("uUseFog"), m.fog ? 1 : 0);
+        }
+        if (program == lit)
+        {
             int kind = 0;
             if (m.kind == MaterialKind::Unlit)
                 kind = 1;
@@ -609,8 +622,6 @@ struct GlRenderer::Impl
                 kind = 3;
             glUniform1i(lit->Uniform("uKind"), kind);
             glUniform1i(lit->Uniform("uFlat"), m.flatShading ? 1 : 0);
-            glUniform1i(lit->Uniform("uUseFog"), m.fog ? 1 : 0);
-            std::uint64_t textureId = m.texture ? m.texture->Id() : m.textureId;
             glUniform1i(lit->Uniform("uHasTexture"), BindTexture(textureId) ? 1 : 0);
         }
         else if (program == sky.get())
@@ -688,7 +699,7 @@ struct GlRenderer::Impl
             break;
         }
 
-        for (GlProgram* program : {lit, sky.get(), sea.get()})
+        for (GlProgram* program : {lit, litSmooth, sky.get(), sea.get()})
             SetEnvironment(*program, list, camera);
         for (auto& program : particleShapes)
             SetEnvironment(*program, list, camera);
@@ -1088,7 +1099,9 @@ struct GlRenderer::Impl
 
         // Caustics only where a stage casts them: every other lit pixel is spared their sines.
         auto caustics = list.globalFloats.find("_CausticsWave1_Multiply");
-        lit = caustics != list.globalFloats.end() && caustics->second > 0.0f ? litCaustics.get() : litPlain.get();
+        bool caustic = caustics != list.globalFloats.end() && caustics->second > 0.0f;
+        lit = caustic ? litCaustics.get() : litPlain.get();
+        litSmooth = caustic ? smoothCaustics.get() : smoothPlain.get();
         // The shared values reach the programs that declare them; a program keeps them for the frame.
         for (GlProgram* program : sharing)
         {

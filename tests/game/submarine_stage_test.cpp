@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -106,6 +107,28 @@ TEST_F(Submarine, TheStageDivesThenIsWonByTorpedoesFromTheFireButtonAndPays)
     Run("tap WinMenu/HomeButton");
     Run("wait 5");
     EXPECT_EQ(UserData::I()->Cash(), cash + reward) << "the win pays";
+}
+
+// The stage's water surface and the frame's sea lie in one plane: a camera that saw both would shade
+// the surface twice, and the two would fight over its depth in stripes.
+TEST_F(Submarine, TheStageCameraDrawsOneWaterSurface)
+{
+    PlayStage(10);
+    Engine::DrawList list;
+    Engine::BuildDrawList(list);
+    // The picture is the last camera that clears it; the ones under it are not drawn.
+    const Engine::CameraView* shown = nullptr;
+    for (const auto& view : list.cameras)
+        if ((view.clear == Engine::ClearFlags::Sky || view.clear == Engine::ClearFlags::SolidColour) &&
+            (!shown || view.depth >= shown->depth))
+            shown = &view;
+    ASSERT_TRUE(shown);
+    auto sees = [&](std::uint32_t layer) { return (shown->layerMask & (1u << (layer & 31))) != 0; };
+    int surfaces = list.sea.enabled && sees(list.sea.layer) ? 1 : 0;
+    for (const auto& item : list.items)
+        if (item.material.kind == Engine::MaterialKind::Sea && sees(item.layer))
+            ++surfaces;
+    EXPECT_EQ(surfaces, 1);
 }
 
 TEST_F(Submarine, RunningOutOfTimeLosesAndClosesTheScreenAndTheLongFogEndsWithTheStage)

@@ -1,5 +1,6 @@
 // Known frames drawn off-screen and read back: the sky, unlit colour, fog, layers, camera order, UI clip
 // rectangles and depth, the colour grade, re-uploads after a change, and the errors for broken shaders.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -370,6 +371,60 @@ TEST_F(RenderHeadless, TheSkyUnderTheResolvedWorldLooksAsTheSkyDrawnAmongIt)
     }
     EXPECT_LE(worst, 2) << "at pixel " << worstAt % Size << ", " << worstAt / Size;
     EXPECT_GT(edges, 0) << "no edge of the hull against the sky";
+}
+
+// Plain painted surfaces (lit, smooth, untextured) have a program of their own; whatever the fog, glow
+// or caustics, they must shade exactly as the same surface does through the general one.
+TEST_F(RenderHeadless, APlainPaintedSurfaceShadesAsTheGeneralProgramDoes)
+{
+    auto white = std::make_shared<Texture>(TextureFormat::Rgba8, 1, 1);
+    white->EditPixels() = {255, 255, 255, 255};
+    auto ball = std::make_shared<Mesh>(MeshBuilder::Sphere(1.0f, 24, 16));
+    struct Case
+    {
+        const char* name;
+        float height;
+        bool fog;
+        glm::vec3 emission;
+        float caustics;
+    };
+    const Case cases[] = {
+        {"lit in the fog", 10.0f, true, glm::vec3(0.0f), 0.0f},
+        {"glowing without fog", 10.0f, false, glm::vec3(0.2f, 0.1f, 0.0f), 0.0f},
+        {"under the caustics", -4.0f, true, glm::vec3(0.0f), 0.9f},
+    };
+    for (const Case& c : cases)
+    {
+        auto frame = [&](bool textured) {
+            DrawList list;
+            list.cameras.push_back(LevelCamera());
+            list.cameras[0].view = glm::lookAtLH(glm::vec3(0.0f, c.height, 0.0f), glm::vec3(0.0f, c.height, 1.0f),
+                                                 glm::vec3(0.0f, 1.0f, 0.0f));
+            list.fog = {true, glm::vec3(0.2f, 0.5f, 0.6f), 5.0f, 40.0f};
+            list.light.direction = glm::normalize(glm::vec3(0.4f, -0.8f, 0.5f));
+            for (const char* name : {"_CausticsScale_1", "_CausticsScale_2", "_CausticsSpeed_1", "_CausticsSpeed_2",
+                                     "_GlobalScale", "_GlobalSpeed"})
+                list.globalFloats[name] = 0.5f;
+            list.globalFloats["_CausticsWave1_Multiply"] = c.caustics;
+            DrawItem item = BoxAt({0.0f, c.height, 12.0f}, {0.8f, 0.5f, 0.3f, 1.0f}, 5.0f, MaterialKind::Lit);
+            item.mesh = ball;
+            item.material.fog = c.fog;
+            item.material.emission = c.emission;
+            if (textured)
+                item.material.textureId = list.Use(white);
+            list.items.push_back(item);
+            return Draw(list);
+        };
+        auto plain = frame(false), general = frame(true);
+        int differing = 0, lit = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i)
+        {
+            differing += std::abs(int(plain[i]) - int(general[i])) > 1 ? 1 : 0;
+            lit += plain[i] > 0 && i % 4 != 3 ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_GT(lit, 0) << c.name << ": the ball is in the picture";
+    }
 }
 
 TEST_F(RenderHeadless, TexturesAndMeshesUploadAgainOnlyWhenTheirVersionMoves)

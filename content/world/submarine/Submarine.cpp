@@ -393,6 +393,9 @@ Engine::Ref<PlayerControllerSubmarine> BuildSubmarineController(std::vector<Engi
     camera.fieldOfView = 60;
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 3000;
+    // The stage's own water surface takes the place of the frame's sea for this camera: the two lie
+    // in one plane, so drawing both shaded the surface twice and let them fight over its depth.
+    camera.cullingMask = ~(1u << Engine::SeaParameters{}.layer);
     eye->AddComponent<UnderwaterClear>();
     auto& haze = eye->AddComponent<UnderWaterFog>();
     haze.height = 0;
