@@ -42,7 +42,10 @@ Routine FadeUi::CRFadeIn()
 
 Routine FadeUi::CRFadeOut()
 {
+    // The view may be closed by someone else while it fades; then there is nothing left to close.
+    Ref<FadeUi> self(this);
     co_await CRFade(this, 1, 0);
-    CloseSelf(true);
+    if (self)
+        CloseSelf(true);
 }
 }

@@ -37,7 +37,8 @@ int UnixSeconds()
 // The shared shape of the fading moves: cover, let the caller act, do the work, uncover.
 Routine CRFaded(std::function<void()> onFadedIn, std::function<Routine()> work)
 {
-    auto fade = Views().Open<FadeUi>("FadeUi");
+    // Held weakly: the work behind the cover may close every view, the fade among them.
+    Ref<FadeUi> fade(Views().Open<FadeUi>("FadeUi"));
     if (fade)
         co_await fade->CRFadeIn();
     if (onFadedIn)

@@ -143,3 +143,44 @@ TEST_F(MetaFlow, ABoostButtonNamedAfterAnyOtherNumberGrantsGuidedTorpedoes)
     EXPECT_EQ(UserData::I()->GuidedAmmo(), guided + 6);
 }
 }
+
+// The fade that covers going home may be closed by anything while it runs, in the middle of coming in
+// or of going out: the move behind it must then finish without the view, and the game go on.
+using FadeFlow = Testing::StageGame;
+
+TEST_F(FadeFlow, AFadeClosedWhileItRunsLeavesTheMoveBehindItWhole)
+{
+    for (const bool fadingOut : {false, true})
+    {
+        SCOPED_TRACE(fadingOut ? "closed while fading out" : "closed while fading in");
+        if (!GameManager::I())
+        {
+            Run("tap PlayButton");
+            Run("wait 5");
+            Run("tap NormalButton");
+            Run("wait 1");
+        }
+        ASSERT_TRUE(GameManager::I());
+        for (auto& enemy : GameManager::I()->LevelController()->EnemyList())
+            enemy->Health()->TakeDamage(HealthComponent::MaxDamagePerHit, false);
+        Run("wait 2.5");
+        ASSERT_TRUE(ViewShown("WinMenu"));
+        Run("tap HomeButton");
+        // Coming in, the battle is still loaded; going out, it is gone and home is open under the fade.
+        bool reached = false;
+        for (int step = 0; step < 400 && !reached; ++step)
+        {
+            Run("wait 0.02");
+            reached = ViewShown("FadeUi") && (fadingOut ? ViewShown("HomeMenu") && !GameManager::I() : true);
+        }
+        ASSERT_TRUE(reached);
+        CloseEveryView();
+        Run("wait 3");
+        EXPECT_FALSE(ViewShown("FadeUi"));
+        // Home was open under the fade going out and went with the rest: the player is brought back.
+        if (!ViewShown("HomeMenu"))
+            Marrowkit::UIManager::I()->Open("HomeMenu");
+        Run("wait 1");
+        EXPECT_TRUE(ViewShown("HomeMenu"));
+    }
+}

@@ -80,7 +80,7 @@ Routine GameplaySubmarineMenu::CRDiveTransition(GameplaySubmarineMenu* self)
     if (self->_canvas)
         self->_canvas->SetActive(false);
     co_await WaitSeconds(DiveHiddenSeconds);
-    auto fade = UIManager::I() ? UIManager::I()->Open<FadeUi>("FadeUi") : nullptr;
+    Ref<FadeUi> fade(UIManager::I() ? UIManager::I()->Open<FadeUi>("FadeUi") : nullptr);
     if (fade)
         co_await fade->CRFadeIn();
     if (self->_canvas)
