@@ -27,7 +27,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
-    for log in "$work"/game-*.log; do
+    for log in "$work"/xvfb.log "$work"/game-*.log; do
         [ -f "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
     done
     exit 1
@@ -58,6 +58,9 @@ xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not answer on $display"
 
 export XDG_DATA_HOME="$work/data"
 export SDL_AUDIODRIVER=dummy
+# The window belongs on our X server: without this, a moment when it is slow to answer would let SDL fall
+# through to Wayland and then to an invisible driver, and hide why.
+export SDL_VIDEODRIVER=x11
 mkdir -p "$XDG_DATA_HOME"
 data="$XDG_DATA_HOME/Korvane"
 
