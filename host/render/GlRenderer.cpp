@@ -754,11 +754,7 @@ struct GlRenderer::Impl
             sky->Use();
             glUniform1i(sky->Uniform("uFullScreen"), 1);
             glDepthMask(GL_FALSE);
-            // Without a sea before it, the last mesh's culling would drop the triangle.
-            glDisable(GL_CULL_FACE);
-            glBindVertexArray(emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats.drawCalls;
+            DrawFullScreenTriangle();
             glDepthMask(GL_TRUE);
         }
 
@@ -825,12 +821,19 @@ struct GlRenderer::Impl
         glUniform1i(sky->Uniform("uFullScreen"), 1);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        DrawFullScreenTriangle();
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    // One triangle over the whole viewport, for the passes that shade every pixel: the sky, the resolve
+    // and the grade. It winds the other way from the meshes, so a mesh's culling left on would drop it.
+    void DrawFullScreenTriangle()
+    {
         glDisable(GL_CULL_FACE);
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_DEPTH_TEST);
     }
 
     void DrawParticles(const DrawList& list, const CameraFrame& camera)
@@ -1010,13 +1013,10 @@ struct GlRenderer::Impl
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        DrawFullScreenTriangle();
         glDepthMask(GL_TRUE);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
-        ++stats.drawCalls;
     }
 
     // For a camera that others draw over: its picture so far is graded back into the multisampled one.
@@ -1052,12 +1052,7 @@ struct GlRenderer::Impl
         glViewport(camera.x, camera.y, camera.width, camera.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        // The full-screen triangle winds the other way from the meshes; a mesh's culling left on would
-        // drop it.
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
+        DrawFullScreenTriangle();
         glEnable(GL_DEPTH_TEST);
     }
 
