@@ -171,29 +171,21 @@ void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMa
     const int r0 = std::clamp(static_cast<int>(std::floor(low.y / cell)), 0, coverage.rows - 1);
     const int r1 = std::clamp(static_cast<int>(std::ceil(high.y / cell)), r0 + 1, coverage.rows);
 
-    // Where a cell edge falls on the rectangle and in the texture; the outer edges keep the
-    // rectangle's own values, so what is drawn keeps its outline exactly.
-    auto edgeX = [&](int column, float& x, float& u) {
-        if (column <= c0 || column >= c1)
+    // Where cell edge `index` along `axis` (0 across, 1 up) falls on the rectangle and in the texture;
+    // the outer edges keep the rectangle's own values, so what is drawn keeps its outline exactly.
+    const Vector2 origin(rect.x, rect.y), extent(rect.width, rect.height);
+    const int firstEdge[2] = {c0, r0}, lastEdge[2] = {c1, r1};
+    auto edge = [&](int axis, int index, float& position, float& texture) {
+        if (index <= firstEdge[axis] || index >= lastEdge[axis])
         {
-            x = column <= c0 ? rect.x : rect.x + rect.width;
-            u = column <= c0 ? uvMin.x : uvMax.x;
+            const bool first = index <= firstEdge[axis];
+            position = first ? origin[axis] : origin[axis] + extent[axis];
+            texture = first ? uvMin[axis] : uvMax[axis];
             return;
         }
-        float texel = static_cast<float>(column) * cell;
-        x = rect.x + (texel - low.x) / (high.x - low.x) * rect.width;
-        u = sprite->uvMin.x + texel / size.x * span.x;
-    };
-    auto edgeY = [&](int row, float& y, float& v) {
-        if (row <= r0 || row >= r1)
-        {
-            y = row <= r0 ? rect.y : rect.y + rect.height;
-            v = row <= r0 ? uvMin.y : uvMax.y;
-            return;
-        }
-        float texel = static_cast<float>(row) * cell;
-        y = rect.y + (texel - low.y) / (high.y - low.y) * rect.height;
-        v = sprite->uvMin.y + texel / size.y * span.y;
+        float texel = static_cast<float>(index) * cell;
+        position = origin[axis] + (texel - low[axis]) / (high[axis] - low[axis]) * extent[axis];
+        texture = sprite->uvMin[axis] + texel / size[axis] * span[axis];
     };
     auto solid = [&](int columnFrom, int columnTo, int rowFrom, int rowTo) {
         for (int row = rowFrom; row < rowTo; ++row)
@@ -204,10 +196,10 @@ void Image::AddShown(UiMesh& mesh, const Rect& rect, Vector2 uvMin, Vector2 uvMa
     };
     auto emit = [&](int columnFrom, int columnTo, int rowFrom, int rowTo) {
         float xa, ua, xb, ub, ya, va, yb, vb;
-        edgeX(columnFrom, xa, ua);
-        edgeX(columnTo, xb, ub);
-        edgeY(rowFrom, ya, va);
-        edgeY(rowTo, yb, vb);
+        edge(0, columnFrom, xa, ua);
+        edge(0, columnTo, xb, ub);
+        edge(1, rowFrom, ya, va);
+        edge(1, rowTo, yb, vb);
         // Corners as they are rather than through a rectangle's width, which could move a shared
         // edge by a rounding and leave a pixel between two pieces undrawn.
         mesh.quads.push_back({{Vector2(xa, ya), Vector2(xb, ya), Vector2(xb, yb), Vector2(xa, yb)},
