@@ -1110,8 +1110,6 @@ struct GlRenderer::Impl
         // The scene always goes through a picture of our own: it carries the depth buffer and lets the
         // colour grade read back what a camera drew.
         EnsureScene(target.width, target.height, samples > 1 ? samples : 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-        glViewport(0, 0, target.width, target.height);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glFrontFace(GL_CW);
@@ -1159,11 +1157,6 @@ struct GlRenderer::Impl
                              rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width &&
                              rect.y + rect.w >= target.height;
         }
-        if (!clearedByFirst)
-        {
-            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
         // Drawn into the multisampled picture, the sky is shaded at every sample its pixel has uncovered.
         // When the first camera draws it over the whole picture and everything after only adds to that,
         // it is drawn after, once a pixel, and the world resolved over it by how much of the sky each
@@ -1184,11 +1177,7 @@ struct GlRenderer::Impl
             if (view.grade.enabled && !(lastCamera && whole))
                 skyUnder = false;
         }
-        std::optional<CameraFrame> gradeLast, skyCamera;
-        skyThrough = skyUnder;
-        for (std::size_t index : shown)
-        {
-            const CameraView& view = list.cameras[index];
+        auto frameOf = [&](const CameraView& view) {
             glm::ivec4 rect = pixels(view);
             CameraFrame camera;
             camera.view = &view;
@@ -1203,11 +1192,30 @@ struct GlRenderer::Impl
             camera.y = rect.y;
             camera.width = rect.z;
             camera.height = rect.w;
+            return camera;
+        };
+        // The sky needs nothing of the world, so it goes first: the rasteriser shades it while the world's
+        // draws are being sent, instead of after them with the resolve waiting on it too.
+        std::optional<CameraFrame> gradeLast, skyCamera;
+        if (skyUnder)
+        {
+            skyCamera = frameOf(list.cameras[shown.front()]);
+            DrawSkyUnder(list, *skyCamera);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glViewport(0, 0, target.width, target.height);
+        if (!clearedByFirst)
+        {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        skyThrough = skyUnder;
+        for (std::size_t index : shown)
+        {
+            const CameraView& view = list.cameras[index];
+            CameraFrame camera = frameOf(view);
             bool last = index == shown.back();
-            bool skyLater = skyUnder && index == shown.front();
-            DrawCamera(list, camera, index, !last, skyLater);
-            if (skyLater)
-                skyCamera = camera;
+            DrawCamera(list, camera, index, !last, skyUnder && index == shown.front());
             if (last && view.grade.enabled)
                 gradeLast = camera;
         }
@@ -1222,8 +1230,6 @@ struct GlRenderer::Impl
         bool gradeWhole = gradeLast && gradeLast->x <= 0 && gradeLast->y <= 0 &&
                           gradeLast->x + gradeLast->width >= target.width &&
                           gradeLast->y + gradeLast->height >= target.height;
-        if (skyCamera)
-            DrawSkyUnder(list, *skyCamera);
         if (skyCamera || (gradeWhole && sceneSamples > 1))
         {
             // The grade reads only its own pixel, so it is applied as the samples are averaged: one pass
