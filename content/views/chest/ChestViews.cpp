@@ -359,10 +359,15 @@ Ref<SceneObject> BuildTreasureChest()
     Model(*lid, "Cover", cover.Finish(), PaintMaterial());
 
     // Under the lid a warm lining, lit by the treasure once the lid lifts, so the open lid reads as
-    // the chest's inside and not as a dark board.
+    // the chest's inside and not as a dark board. It covers the lid's underside rather than adding to
+    // it, so it stays gold on the violet premium chest too.
     MeshParts lining;
     lining.Add(Engine::MeshBuilder::PlaneGrid({3.7f, 2.6f}, 1, 1), At(0, -0.1f, -1.4f), Rgb(0xffd27a));
-    auto inner = Model(*lid, "Shine", lining.Finish(), GlowMaterial({0.7f, 0.5f, 0.2f}));
+    Engine::Material glowing;
+    glowing.kind = Engine::MaterialKind::Unlit;
+    glowing.colour = {1.0f, 0.82f, 0.5f, 1.0f};
+    glowing.doubleSided = true;
+    auto inner = Model(*lid, "Shine", lining.Finish(), glowing);
     inner->SetActive(false);
 
     // The treasure inside glows once the lid lifts: a heap of coins rising above the rim, a few
