@@ -9,6 +9,7 @@ uniform float uWavePhase[6]; // angular speed times time, kept small on the CPU
 uniform vec3 uDeepColour;
 uniform vec3 uScatterColour;
 uniform vec3 uSeaLook; // glitter, reflection, fade-out distance at the plane's edge
+uniform sampler2D uSkyMap; // reflectedSky of the frame, by skyMapPoint
 
 in vec3 vWorldPos;
 out vec4 fragColour;
@@ -50,9 +51,7 @@ void main()
     float fresnel = 0.02 + 0.98 * f2 * f2 * f1;
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
-    vec3 sky = skyGradient(r);
-    vec4 clouds = skyClouds(r);
-    sky = mix(sky, clouds.rgb, clouds.a * 0.8);
+    vec3 sky = textureLod(uSkyMap, skyMapPoint(r), 0.0).rgb;
 
     // The water's own colour: deep blue-green, lighter where sunlight passes through raised crests.
     float sunUp = clamp(uLightDir.y, 0.0, 1.0);

@@ -45,3 +45,24 @@ vec4 skyClouds(vec3 dir)
     colour = mix(colour, uFogColour, exp(-dir.y / 0.12) * 0.8);
     return vec4(colour, density);
 }
+
+// The sky in a direction as the sea mirrors it: clouds a little thinner than overhead.
+vec3 reflectedSky(vec3 dir)
+{
+    vec4 clouds = skyClouds(dir);
+    return mix(skyGradient(dir), clouds.rgb, clouds.a * 0.8);
+}
+
+// The upper half of the directions on a square picture, by the stereographic projection from straight
+// down: straight up at the centre, the horizon on the inscribed circle.
+vec2 skyMapPoint(vec3 dir)
+{
+    return dir.xz / (1.0 + dir.y) * 0.5 + 0.5;
+}
+
+vec3 skyMapDirection(vec2 point)
+{
+    vec2 q = point * 2.0 - 1.0;
+    float q2 = dot(q, q);
+    return vec3(2.0 * q.x, 1.0 - q2, 2.0 * q.y) / (1.0 + q2);
+}

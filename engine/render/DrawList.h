@@ -105,6 +105,8 @@ struct SkyParameters
     glm::vec3 cloudShadeColour{0.7f, 0.75f, 0.82f};
     float cloudSpeed = 2.0f; // drift of the cloud field, units a second
     float haze = 0.5f;       // how high above the horizon the fog colour reaches, 0 to 1
+
+    bool operator==(const SkyParameters&) const = default;
 };
 
 // One analytic wave: a travelling sine over the surface, used for its slope only.

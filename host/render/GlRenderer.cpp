@@ -24,6 +24,11 @@ using namespace Engine;
 
 constexpr std::uint64_t ForgetAfterFrames = 300;
 constexpr int NoiseSize = 256;
+// The sky the sea mirrors, worked out once a frame on this many pixels across.
+constexpr int SkyMapSize = 256;
+// How old the previous frame's sky map may be and still serve: the clouds drift a small part of a
+// texel in that time.
+constexpr float SkyMapLagSeconds = 0.05f;
 
 struct PackedVertex
 {
@@ -191,6 +196,7 @@ struct GlRenderer::Impl
     std::unique_ptr<GlProgram> litPlain, litCaustics, smoothPlain, smoothCaustics, sky, sea, post;
     // Resolve programs by sample count, each made when a target first asks for it.
     std::map<int, std::unique_ptr<GlProgram>> resolves;
+    std::unique_ptr<GlProgram> skyMap;
     std::filesystem::path shaderFolder;
     std::array<std::unique_ptr<GlProgram>, 4> particleShapes;
     std::array<std::unique_ptr<GlProgram>, 3> uiModes;
@@ -202,6 +208,18 @@ struct GlRenderer::Impl
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::unordered_map<std::uint64_t, const Texture*> frameTextures;
     GLuint noiseTexture = 0, whiteTexture = 0;
+    // The sky the sea mirrors, made each frame in turn into one of two pictures, noting what it was made
+    // for. A frame reads the one its predecessor made moments before for the same sky: the software
+    // rasteriser has finished that one, where reading this frame's would make the frame wait for it.
+    struct SkyMap
+    {
+        GLuint fbo = 0, texture = 0;
+        std::uint64_t frame = 0; // made for this frame; 0 for none yet
+        float time = 0.0f;
+        SkyParameters sky;
+        glm::vec3 fog{0.0f};
+    };
+    std::array<SkyMap, 2> skyMaps;
     GLuint emptyVao = 0;
     GLuint particleVao = 0, cornerVbo = 0, instanceVbo = 0;
     GLuint uiVao = 0, uiVbo = 0;
@@ -239,6 +257,7 @@ struct GlRenderer::Impl
             uiModes[mode] =
                 std::make_unique<GlProgram>(folder, "ui.vert", "ui.frag", fmt::format("#define MODE {}", mode));
         post = std::make_unique<GlProgram>(folder, "post.vert", "post.frag");
+        skyMap = std::make_unique<GlProgram>(folder, "resolve.vert", "skymap.frag");
         sharing = {litPlain.get(), litCaustics.get(), smoothPlain.get(), smoothCaustics.get(),
                    sky.get(),      sea.get(),         post.get()};
         for (auto& program : particleShapes)
@@ -253,6 +272,21 @@ struct GlRenderer::Impl
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+        for (SkyMap& map : skyMaps)
+        {
+            glGenTextures(1, &map.texture);
+            glBindTexture(GL_TEXTURE_2D, map.texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SkyMapSize, SkyMapSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glGenFramebuffers(1, &map.fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, map.texture, 0);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
         glGenTextures(1, &whiteTexture);
         glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -320,6 +354,11 @@ struct GlRenderer::Impl
             glDeleteTextures(1, &texture.id);
         glDeleteTextures(1, &noiseTexture);
         glDeleteTextures(1, &whiteTexture);
+        for (SkyMap& map : skyMaps)
+        {
+            glDeleteFramebuffers(1, &map.fbo);
+            glDeleteTextures(1, &map.texture);
+        }
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &particleVao);
         glDeleteVertexArrays(1, &uiVao);
@@ -575,6 +614,7 @@ struct GlRenderer::Impl
 
         glUniform1i(program.Uniform("uTexture"), 0);
         glUniform1i(program.Uniform("uNoise"), 1);
+        glUniform1i(program.Uniform("uSkyMap"), 2);
         glUniform1i(program.Uniform("uScene"), 0);
     }
 
@@ -824,6 +864,35 @@ struct GlRenderer::Impl
         DrawFullScreenTriangle();
         glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
+    }
+
+    // The sky as the sea mirrors it, into this frame's sky map; the map the sea reads stays bound to
+    // unit 2 for the frame.
+    void DrawSkyMap(const DrawList& list, const CameraFrame& camera)
+    {
+        SkyMap& made = skyMaps[frame % 2];
+        const SkyMap& before = skyMaps[(frame + 1) % 2];
+        glBindFramebuffer(GL_FRAMEBUFFER, made.fbo);
+        glViewport(0, 0, SkyMapSize, SkyMapSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        SetEnvironment(*skyMap, list, camera);
+        glUniform2f(skyMap->Uniform("uMapSize"), static_cast<float>(SkyMapSize), static_cast<float>(SkyMapSize));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, noiseTexture);
+        DrawFullScreenTriangle();
+        glEnable(GL_DEPTH_TEST);
+        made.frame = frame;
+        made.sky = list.sky;
+        made.fog = list.fog.colour;
+        made.time = list.time;
+        bool beforeServes = before.frame != 0 && before.frame + 1 == frame &&
+                            std::abs(list.time - before.time) <= SkyMapLagSeconds && before.sky == list.sky &&
+                            before.fog == list.fog.colour;
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, beforeServes ? before.texture : made.texture);
+        glActiveTexture(GL_TEXTURE0);
     }
 
     // One triangle over the whole viewport, for the passes that shade every pixel: the sky, the resolve
@@ -1197,6 +1266,11 @@ struct GlRenderer::Impl
         // The sky needs nothing of the world, so it goes first: the rasteriser shades it while the world's
         // draws are being sent, instead of after them with the resolve waiting on it too.
         std::optional<CameraFrame> gradeLast, skyCamera;
+        bool seaShown = list.sea.enabled || std::any_of(list.items.begin(), list.items.end(), [](const auto& item) {
+                            return item.material.kind == MaterialKind::Sea;
+                        });
+        if (seaShown && !shown.empty())
+            DrawSkyMap(list, frameOf(list.cameras[shown.front()]));
         if (skyUnder)
         {
             skyCamera = frameOf(list.cameras[shown.front()]);

@@ -373,6 +373,63 @@ TEST_F(RenderHeadless, TheSkyUnderTheResolvedWorldLooksAsTheSkyDrawnAmongIt)
     EXPECT_GT(edges, 0) << "no edge of the hull against the sky";
 }
 
+// The sea reads the sky it mirrors from a small picture made each frame, the one its predecessor made
+// when the sky is the same. It must mirror the sky's own side (a low sun on the left brightens the left
+// of a calm sea) and never the sky of an earlier frame.
+TEST_F(RenderHeadless, TheSeaMirrorsItsOwnFramesSky)
+{
+    DrawList list;
+    list.cameras.push_back(LevelCamera(ClearFlags::Sky));
+    list.cameras[0].view =
+        glm::lookAtLH(glm::vec3(0.0f, 10.0f, 0.0f), glm::vec3(0.0f, 6.0f, 20.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    list.sea.enabled = true;
+    for (auto& wave : list.sea.waves)
+        wave.amplitude = 0.0f;
+    list.sea.glitter = 0.0f;
+    list.sky.zenithColour = list.sky.horizonColour = {0.2f, 0.3f, 0.5f};
+    list.sky.sunColour = {1.0f, 0.9f, 0.6f};
+    list.sky.sunGlow = 3.0f;
+    list.sky.cloudCover = 0.0f;
+    list.sky.haze = 0.0f;
+    auto brightness = [&](const std::vector<std::uint8_t>& rgba, int x0, int x1) {
+        float sum = 0.0f;
+        for (int y = Size * 3 / 8; y < Size * 5 / 8; ++y)
+            for (int x = x0; x < x1; ++x)
+                sum += glm::dot(At(rgba, x, y), glm::vec3(1.0f));
+        return sum;
+    };
+    for (float side : {-1.0f, 1.0f})
+    {
+        list.sky.sunDirection = {side, 0.15f, 1.0f};
+        auto rgba = Draw(list);
+        float left = brightness(rgba, 0, Size / 3), right = brightness(rgba, Size * 2 / 3, Size);
+        EXPECT_GT(side < 0.0f ? left : right, (side < 0.0f ? right : left) * 1.2f) << "sun on side " << side;
+    }
+
+    // The same sky in turn, then another: each frame as a renderer drawing it alone shows it.
+    auto alone = [&](const DrawList& frame) {
+        Host::GlRenderer fresh{Host::AssetFolder() / "shaders"};
+        fresh.Render(frame, Gl.Target());
+        return Gl.ReadRgba();
+    };
+    auto worst = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+        return most;
+    };
+    list.sky.cloudCover = 0.7f;
+    Draw(list);
+    auto again = Draw(list);
+    EXPECT_LE(worst(again, alone(list)), 1);
+    DrawList sunset = list;
+    sunset.sky.zenithColour = {0.5f, 0.2f, 0.3f};
+    sunset.sky.horizonColour = {0.9f, 0.4f, 0.2f};
+    auto changed = Draw(sunset);
+    EXPECT_LE(worst(changed, alone(sunset)), 1);
+    EXPECT_GT(worst(changed, again), 40);
+}
+
 // Plain painted surfaces (lit, smooth, untextured) have a program of their own; whatever the fog, glow
 // or caustics, they must shade exactly as the same surface does through the general one.
 TEST_F(RenderHeadless, APlainPaintedSurfaceShadesAsTheGeneralProgramDoes)
