@@ -274,18 +274,7 @@ struct GlRenderer::Impl
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 
         for (SkyMap& map : skyMaps)
-        {
-            glGenTextures(1, &map.texture);
-            glBindTexture(GL_TEXTURE_2D, map.texture);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SkyMapSize, SkyMapSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glGenFramebuffers(1, &map.fbo);
-            glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, map.texture, 0);
-        }
+            MakePicture(SkyMapSize, SkyMapSize, map.texture, map.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
         glGenTextures(1, &whiteTexture);
@@ -435,16 +424,22 @@ struct GlRenderer::Impl
         ReleasePost();
         postWidth = width;
         postHeight = height;
-        glGenTextures(1, &postTexture);
-        glBindTexture(GL_TEXTURE_2D, postTexture);
+        MakePicture(width, height, postTexture, postFbo);
+    }
+
+    // A one-sample colour picture that a later pass reads, with its framebuffer, left bound.
+    static void MakePicture(int width, int height, GLuint& texture, GLuint& framebuffer)
+    {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &postFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, postFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, postTexture, 0);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
 
     GpuMesh& MeshFor(const Mesh& mesh)
@@ -1198,6 +1193,9 @@ struct GlRenderer::Impl
             int height = std::max(1, static_cast<int>(std::lround(view.viewport.height * target.height)));
             return glm::ivec4(x, y, width, height);
         };
+        auto wholeTarget = [&](const glm::ivec4& rect) {
+            return rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width && rect.y + rect.w >= target.height;
+        };
         auto hidden = [&](std::size_t position) {
             glm::ivec4 mine = pixels(list.cameras[order[position]]);
             for (std::size_t later = position + 1; later < order.size(); ++later)
@@ -1221,10 +1219,8 @@ struct GlRenderer::Impl
         if (!shown.empty())
         {
             const CameraView& first = list.cameras[shown.front()];
-            glm::ivec4 rect = pixels(first);
             clearedByFirst = (first.clear == ClearFlags::Sky || first.clear == ClearFlags::SolidColour) &&
-                             rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width &&
-                             rect.y + rect.w >= target.height;
+                             wholeTarget(pixels(first));
         }
         // Drawn into the multisampled picture, the sky is shaded at every sample its pixel has uncovered.
         // When the first camera draws it over the whole picture and everything after only adds to that,
@@ -1240,10 +1236,7 @@ struct GlRenderer::Impl
             bool lastCamera = position + 1 == shown.size();
             if (position > 0 && (view.clear == ClearFlags::Sky || view.clear == ClearFlags::SolidColour))
                 skyUnder = false;
-            glm::ivec4 rect = pixels(view);
-            bool whole =
-                rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= target.width && rect.y + rect.w >= target.height;
-            if (view.grade.enabled && !(lastCamera && whole))
+            if (view.grade.enabled && !(lastCamera && wholeTarget(pixels(view))))
                 skyUnder = false;
         }
         auto frameOf = [&](const CameraView& view) {
@@ -1301,9 +1294,7 @@ struct GlRenderer::Impl
         // straight in the target, whatever its own format: a window's buffer may have no alpha.
         glDisable(GL_SCISSOR_TEST);
         const GLuint output = target.framebuffer;
-        bool gradeWhole = gradeLast && gradeLast->x <= 0 && gradeLast->y <= 0 &&
-                          gradeLast->x + gradeLast->width >= target.width &&
-                          gradeLast->y + gradeLast->height >= target.height;
+        bool gradeWhole = gradeLast && wholeTarget({gradeLast->x, gradeLast->y, gradeLast->width, gradeLast->height});
         if (skyCamera || (gradeWhole && sceneSamples > 1))
         {
             // The grade reads only its own pixel, so it is applied as the samples are averaged: one pass
