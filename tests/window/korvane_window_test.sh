@@ -64,16 +64,32 @@ export SDL_VIDEODRIVER=x11
 mkdir -p "$XDG_DATA_HOME"
 data="$XDG_DATA_HOME/Korvane"
 
-# start RUN: starts the game and waits for its window; sets window, wx, wy, ww, wh.
+# start RUN: starts the game and waits for its window; sets window, wx, wy, ww, wh. Once in many runs
+# under full load, the game's first connection to a server that has just answered xwininfo is refused
+# ("no display could be opened"); then, and only while the server still answers, it is started once more.
 start() {
-    "$game" >"$work/game-$1.log" 2>&1 &
-    game_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null | head -n 1)
+    local attempt
+    for attempt in 1 2; do
+        "$game" >"$work/game-$1.log" 2>&1 &
+        game_pid=$!
+        window=""
+        for _ in $(seq 100); do
+            window=$(xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null | head -n 1)
+            [ -n "$window" ] && break
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$window" ] && break
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window showed (run $1)"
-        sleep 0.1
+        kill -0 "$game_pid" 2>/dev/null && break
+        wait "$game_pid" 2>/dev/null
+        game_pid=""
+        if [ "$attempt" -eq 1 ] && grep -q 'no display could be opened' "$work/game-$1.log" &&
+            xwininfo -root >/dev/null 2>&1; then
+            echo "note: the game could not open $display while it answered xwininfo; starting it once more (run $1)"
+            cat "$work/game-$1.log"
+            continue
+        fi
+        fail "the game ended before its window showed (run $1)"
     done
     [ -n "$window" ] || fail "no window named Korvane (run $1)"
     local info
